@@ -1,0 +1,36 @@
+#include "catalogue/scan.hpp"
+
+#include "catalogue/jeux_perso.hpp"
+#include "steam/bibliotheques.hpp"
+#include "steam/installation.hpp"
+#include "steam/statistiques.hpp"
+
+namespace kestravon {
+
+JeuxBruts scanner_catalogue() {
+  JeuxBruts jeux_bruts;
+  CheminsTraites chemins_traites;
+  SteamData steam_data;
+
+  try {
+    if (const auto steam_path = lire_chemin_steam()) {
+      try {
+        lire_stats_steam(*steam_path, steam_data);
+      } catch (...) {
+        // Statistics read so far stay; games without them show "0h" and 0.
+      }
+      scanner_bibliotheques_steam(*steam_path, steam_data, chemins_traites, jeux_bruts);
+    }
+  } catch (...) {
+    // The Steam records appended so far stay; the custom games still follow.
+  }
+
+  try {
+    charger_jeux_perso(chemins_traites, jeux_bruts);
+  } catch (...) {
+    // The custom games listed so far stay.
+  }
+  return jeux_bruts;
+}
+
+}  // namespace kestravon

@@ -1,0 +1,44 @@
+// kestravon-cli: the launcher's three operations for scripts and tests,
+// through the same LauncherAPI as the window. Prints one JSON value.
+#include <cstdio>
+#include <string_view>
+
+#include "launcher/launcher_api.hpp"
+
+namespace {
+
+constexpr const char* kAide =
+    "usage : kestravon-cli scan\n"
+    "        kestravon-cli add NOM CHEMIN\n"
+    "        kestravon-cli launch CHEMIN\n"
+    "\n"
+    "  scan    affiche le catalogue des jeux de ce PC (tableau JSON)\n"
+    "  add     ajoute un jeu à jeux_perso.json, dans le dossier courant\n"
+    "  launch  ouvre CHEMIN avec l'action par défaut du bureau\n";
+
+int usage() {
+  std::fputs(kAide, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using kestravon::Argument;
+  const kestravon::LauncherAPI api;
+  const std::string_view commande = argc > 1 ? argv[1] : "";
+  nlohmann::ordered_json resultat;
+  if (commande == "scan" && argc == 2) {
+    resultat = api.scanner_jeux_pc();
+  } else if (commande == "add" && argc == 4) {
+    resultat = api.ajouter_jeu_manuel(Argument(argv[2]), Argument(argv[3]));
+  } else if (commande == "launch" && argc == 3) {
+    resultat = api.lancer_jeu(Argument(argv[2]));
+  } else {
+    return usage();
+  }
+  // Arguments that are not UTF-8 come back as replacement characters, never as a crash.
+  const std::string texte = resultat.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::printf("%s\n", texte.c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

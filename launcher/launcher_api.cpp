@@ -1,0 +1,73 @@
+#include "launcher/launcher_api.hpp"
+
+#include <stdexcept>
+
+#include "catalogue/scan.hpp"
+#include "platform/platform.hpp"
+
+namespace kestravon {
+
+namespace {
+
+constexpr std::string_view kExecutableIntrouvable = "Exécutable introuvable";
+
+// The text of a text argument; nullopt when it is absent (left out or null);
+// throws when it is of another JSON type.
+std::optional<std::string> texte_argument(const Argument& argument, std::string_view nom) {
+  if (argument.is_null()) return std::nullopt;
+  if (!argument.is_string()) {
+    throw std::invalid_argument(std::string(nom) + " doit être un texte, pas " + argument.type_name());
+  }
+  return argument.get<std::string>();
+}
+
+std::string message_de(std::exception_ptr erreur) {
+  try {
+    std::rethrow_exception(erreur);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "erreur inconnue";
+  }
+}
+
+}  // namespace
+
+std::string LauncherAPI::lancer_jeu(const Argument& chemin_executable) const {
+  try {
+    const auto chemin = texte_argument(chemin_executable, "chemin_executable");
+    if (!chemin || chemin->empty() || !platform::existe(*chemin)) {
+      return "Erreur : " + std::string(kExecutableIntrouvable);
+    }
+    platform::ouvrir(*chemin);  // as passed: the desktop decides what the path means
+    return "OK";
+  } catch (...) {
+    return "Erreur : " + message_de(std::current_exception());
+  }
+}
+
+nlohmann::ordered_json LauncherAPI::ajouter_jeu_manuel(const Argument& nom, const Argument& chemin_executable) const {
+  auto echec = [](std::string message) {
+    return nlohmann::ordered_json{{"succes", false}, {"message", std::move(message)}};
+  };
+  try {
+    const auto chemin = texte_argument(chemin_executable, "chemin_executable");
+    if (!chemin || chemin->empty() || !platform::existe(*chemin)) return echec(std::string(kExecutableIntrouvable));
+    texte_argument(nom, "nom");
+    return echec("l'ajout de jeux n'est pas encore disponible");
+  } catch (...) {
+    return echec(message_de(std::current_exception()));
+  }
+}
+
+nlohmann::ordered_json LauncherAPI::scanner_jeux_pc() const {
+  nlohmann::ordered_json resultat = nlohmann::ordered_json::array();
+  try {
+    for (Jeu& jeu : scanner_catalogue()) resultat.push_back(std::move(jeu));
+  } catch (...) {
+    // Out of memory at worst: the page still gets an array.
+  }
+  return resultat;
+}
+
+}  // namespace kestravon

@@ -1,0 +1,54 @@
+#include "launcher/launcher_api.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/monde.hpp"
+
+namespace kestravon {
+namespace {
+
+class LauncherApiTest : public testing::Test {
+ protected:
+  test::Monde monde_;
+  test::PrefixeActif prefixe_{monde_.prefixe()};
+  LauncherAPI api_;
+};
+
+TEST_F(LauncherApiTest, LancerJeuIntrouvable) {
+  const Argument cas[] = {Argument(), Argument(""), Argument(R"(C:\Jeux\absent.exe)"), Argument("D:/x.exe")};
+  for (const auto& chemin : cas) EXPECT_EQ(api_.lancer_jeu(chemin), "Erreur : Exécutable introuvable") << chemin;
+}
+
+TEST_F(LauncherApiTest, LancerJeuArgumentDeMauvaisType) {
+  const Argument cas[] = {Argument(42), Argument(true), Argument::array({"C:\\x.exe"}), Argument::object()};
+  for (const auto& chemin : cas) {
+    const std::string resultat = api_.lancer_jeu(chemin);
+    EXPECT_TRUE(resultat.starts_with("Erreur : chemin_executable doit être un texte")) << resultat;
+  }
+}
+
+TEST_F(LauncherApiTest, LancerJeuSansApplicationAssociee) {
+  // A type no desktop application handles: the OS's own text follows "Erreur : ".
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/jeu.kestravon-inconnu", "?");
+  const std::string resultat = api_.lancer_jeu(Argument(R"(C:\Jeux\jeu.kestravon-inconnu)"));
+  EXPECT_TRUE(resultat.starts_with("Erreur : ")) << resultat;
+  EXPECT_NE(resultat, "Erreur : Exécutable introuvable");
+}
+
+TEST_F(LauncherApiTest, AjouterJeuManuelEchoueSansRienEcrire) {
+  for (const auto& chemin : {Argument(), Argument(""), Argument(R"(C:\absent.exe)")}) {
+    EXPECT_EQ(api_.ajouter_jeu_manuel(Argument("Jeu"), chemin),
+              (nlohmann::ordered_json{{"succes", false}, {"message", "Exécutable introuvable"}}));
+  }
+  const auto resultat = api_.ajouter_jeu_manuel(Argument("Jeu"), Argument(7));
+  EXPECT_EQ(resultat["succes"], false);
+  EXPECT_EQ(resultat.begin().key(), "succes");
+  EXPECT_TRUE(resultat["message"].is_string());
+}
+
+TEST_F(LauncherApiTest, ScannerJeuxPcRendToujoursUnTableau) {
+  EXPECT_EQ(api_.scanner_jeux_pc(), nlohmann::ordered_json::array());
+}
+
+}  // namespace
+}  // namespace kestravon

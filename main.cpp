@@ -1,0 +1,27 @@
+// KESTRAVON: one window showing the launcher's page, LauncherAPI exposed to
+// its script, until the user closes it. Nothing is saved at exit: every
+// change was written when it was made.
+#include <cstdio>
+
+#include "launcher/launcher_api.hpp"
+#include "launcher/resource_path.hpp"
+#include "window/fenetre.hpp"
+
+int main() {
+  using namespace kestravon;
+  const std::string chemin_html = resource_path("ui/index.html");
+  const LauncherAPI api;
+  try {
+    Fenetre fenetre({.titre = "KESTRAVON",
+                     .page = chemin_html,
+                     .largeur = 1280,
+                     .hauteur = 720,
+                     .couleur_fond = "#0f1015"},
+                    api);
+    fenetre.demarrer();
+  } catch (const ErreurFenetre& e) {
+    std::fprintf(stderr, "kestravon: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,192 @@
+// Files, folders and the registry on Linux, through the Wine prefix.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <utility>
+
+#include "platform/linux/prefixe_wine.hpp"
+#include "platform/linux/registre_wine.hpp"
+#include "platform/platform.hpp"
+#include "platform/utf8.hpp"
+
+namespace kestravon::platform {
+
+namespace {
+
+[[noreturn]] void echouer(std::string_view appel, std::string_view chemin, int erreur) {
+  throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + std::strerror(erreur));
+}
+
+class Descripteur {
+ public:
+  explicit Descripteur(int fd) : fd_(fd) {}
+  ~Descripteur() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descripteur(const Descripteur&) = delete;
+  Descripteur& operator=(const Descripteur&) = delete;
+  int get() const { return fd_; }
+  int liberer() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+void ecrire_tout(int fd, std::string_view contenu, std::string_view chemin) {
+  while (!contenu.empty()) {
+    const ssize_t n = write(fd, contenu.data(), contenu.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      echouer("write", chemin, errno);
+    }
+    contenu.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::string_view fin_de_ligne() { return "\n"; }
+
+std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_view valeur) {
+  const std::string fichier = prefixe_wine() + "/system.reg";
+  if (access(fichier.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+  return lire_valeur_registre_wine(lire_fichier(fichier), cle, valeur);
+}
+
+bool existe(std::string_view chemin) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) return false;
+  struct stat info;
+  if (stat(natif->c_str(), &info) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  echouer("stat", chemin, errno);
+}
+
+std::optional<std::vector<Entree>> lister(std::string_view dossier) {
+  const auto natif = chemin_linux(dossier);
+  if (!natif) return std::nullopt;
+  std::unique_ptr<DIR, int (*)(DIR*)> flux(opendir(natif->c_str()), closedir);
+  if (!flux) {
+    if (errno == ENOENT) return std::nullopt;
+    echouer("opendir", dossier, errno);
+  }
+  std::vector<Entree> entrees;
+  for (;;) {
+    errno = 0;
+    const dirent* d = readdir(flux.get());
+    if (!d) {
+      if (errno != 0) echouer("readdir", dossier, errno);
+      break;
+    }
+    const std::string_view nom = d->d_name;
+    if (nom == "." || nom == "..") continue;
+    if (!est_utf8_valide(nom)) continue;  // cannot be Windows path text
+    Entree entree{std::string(nom)};
+    unsigned char type = d->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat info;
+      if (fstatat(dirfd(flux.get()), d->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
+      }
+    }
+    if (type == DT_DIR) {
+      entree.est_dossier = true;
+    } else if (type == DT_LNK) {
+      struct stat info;
+      if (fstatat(dirfd(flux.get()), d->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode)) {
+        entree.est_dossier = true;
+        entree.lien_vers_dossier = true;
+      }
+    }
+    entrees.push_back(std::move(entree));
+  }
+  return entrees;
+}
+
+std::string lire_fichier(std::string_view chemin) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) echouer("open", chemin, ENOENT);
+  Descripteur fd(open(natif->c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) echouer("open", chemin, errno);
+  struct stat info;
+  std::string contenu;
+  if (fstat(fd.get(), &info) == 0 && info.st_size > 0) contenu.reserve(static_cast<std::size_t>(info.st_size));
+  char tampon[64 * 1024];
+  for (;;) {
+    const ssize_t n = read(fd.get(), tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      echouer("read", chemin, errno);
+    }
+    if (n == 0) break;
+    contenu.append(tampon, static_cast<std::size_t>(n));
+  }
+  return contenu;
+}
+
+void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) echouer("open", chemin, ENOENT);
+  const std::size_t barre = natif->rfind('/');
+  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : natif->substr(0, barre);
+  const std::string nom = barre == std::string::npos ? *natif : natif->substr(barre + 1);
+
+  // A hidden temporary name in the same folder, so that the rename is atomic.
+  std::random_device alea;
+  std::string temporaire;
+  int fd = -1;
+  for (int essai = 0; fd < 0 && essai < 100; ++essai) {
+    temporaire = dossier + "/." + nom + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(alea());
+    fd = open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) echouer("open", temporaire, errno);
+  }
+  if (fd < 0) echouer("open", temporaire, EEXIST);
+  Descripteur temp(fd);
+  try {
+    struct stat ancien;
+    if (stat(natif->c_str(), &ancien) == 0) fchmod(temp.get(), ancien.st_mode & 07777);  // keep the user's mode
+    ecrire_tout(temp.get(), contenu, chemin);
+    if (fsync(temp.get()) != 0) echouer("fsync", chemin, errno);
+    if (close(temp.liberer()) != 0) echouer("close", chemin, errno);
+    if (rename(temporaire.c_str(), natif->c_str()) != 0) echouer("rename", chemin, errno);
+  } catch (...) {
+    unlink(temporaire.c_str());
+    throw;
+  }
+  // The rename itself must reach the disk too.
+  Descripteur dir(open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) fsync(dir.get());
+}
+
+std::string dossier_courant() {
+  std::string tampon(256, '\0');
+  while (getcwd(tampon.data(), tampon.size()) == nullptr) {
+    if (errno != ERANGE) echouer("getcwd", "", errno);
+    tampon.resize(tampon.size() * 2);
+  }
+  tampon.resize(std::strlen(tampon.c_str()));
+  return tampon;
+}
+
+std::optional<std::string> dossier_ressources_installees() {
+  std::string exe(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return std::nullopt;
+  exe.resize(static_cast<std::size_t>(n));
+  const std::string dossier = exe.substr(0, exe.rfind('/')) + "/" KESTRAVON_RESSOURCES_DEPUIS_BINAIRE;
+  char absolu[PATH_MAX];
+  if (!realpath(dossier.c_str(), absolu)) return std::nullopt;
+  struct stat info;
+  const std::string page = std::string(absolu) + "/ui/index.html";
+  if (stat(page.c_str(), &info) != 0) return std::nullopt;
+  return std::string(absolu);
+}
+
+}  // namespace kestravon::platform

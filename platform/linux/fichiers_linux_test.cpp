@@ -1,0 +1,102 @@
+// The Linux platform layer on real folders inside a temporary Wine prefix.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.hpp"
+#include "tests/monde.hpp"
+
+namespace kestravon::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FichiersLinux : public testing::Test {
+ protected:
+  test::Monde monde_;
+  test::PrefixeActif prefixe_{monde_.prefixe()};
+};
+
+TEST_F(FichiersLinux, ExisteSuitLesLecteursEtLesLiens) {
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/X/x.exe", "MZ");
+  fs::create_directory_symlink(monde_.drive_c() + "/Jeux/X", monde_.drive_c() + "/Lien");
+  EXPECT_TRUE(existe(R"(C:\Jeux\X\x.exe)"));
+  EXPECT_TRUE(existe("c:/Jeux/X"));    // a folder exists too
+  EXPECT_TRUE(existe(R"(C:\Lien\x.exe)"));
+  EXPECT_FALSE(existe(R"(C:\Jeux\X\y.exe)"));
+  EXPECT_FALSE(existe(R"(C:\Jeux\X\x.exe\plus)"));  // below a file
+  EXPECT_FALSE(existe(R"(D:\Jeux)"));  // no such drive
+  EXPECT_FALSE(existe(""));
+  EXPECT_TRUE(existe(monde_.travail()));  // a Linux absolute path is a rooted Windows path
+}
+
+TEST_F(FichiersLinux, ListerDansL_OrdreDuSysteme) {
+  const std::string dossier = monde_.drive_c() + "/Liste";
+  test::Monde::ecrire(dossier + "/b.exe", "");
+  test::Monde::ecrire(dossier + "/A/a.txt", "");
+  test::Monde::ecrire(dossier + "/Ü.exe", "");
+  test::Monde::ecrire(dossier + "/mauvais\xFFnom.exe", "");  // not UTF-8: passed over
+  fs::create_directory_symlink(dossier + "/A", dossier + "/lienA");
+  fs::create_symlink(dossier + "/b.exe", dossier + "/lienB");
+
+  // The expected order is the file system's own.
+  std::vector<std::string> ordre;
+  DIR* d = opendir(dossier.c_str());
+  for (dirent* e; (e = readdir(d));) {
+    const std::string nom = e->d_name;
+    if (nom != "." && nom != ".." && nom.find('\xFF') == std::string::npos) ordre.push_back(nom);
+  }
+  closedir(d);
+
+  const auto entrees = lister(R"(C:\Liste)");
+  ASSERT_TRUE(entrees);
+  std::vector<std::string> noms;
+  for (const auto& e : *entrees) {
+    noms.push_back(e.nom);
+    EXPECT_EQ(e.est_dossier, e.nom == "A" || e.nom == "lienA") << e.nom;
+    EXPECT_EQ(e.lien_vers_dossier, e.nom == "lienA") << e.nom;
+  }
+  EXPECT_EQ(noms, ordre);
+  EXPECT_EQ(lister(R"(C:\Absent)"), std::nullopt);
+  EXPECT_THROW(lister(R"(C:\Liste\b.exe)"), Erreur);  // a file cannot be listed
+}
+
+TEST_F(FichiersLinux, LireUnFichier) {
+  test::Monde::ecrire(monde_.drive_c() + "/f.txt", std::string("a\0b\xFF", 4));
+  EXPECT_EQ(lire_fichier(R"(C:\f.txt)"), std::string("a\0b\xFF", 4));
+  try {
+    lire_fichier(R"(C:\absent.txt)");
+    FAIL();
+  } catch (const Erreur& e) {
+    EXPECT_STREQ(e.what(), R"(open(C:\absent.txt): No such file or directory)");
+  }
+}
+
+TEST_F(FichiersLinux, EcritureAtomique) {
+  const std::string fichier = monde_.travail() + "/jeux_perso.json";
+  ecrire_fichier_atomique(fichier, "[]");
+  EXPECT_EQ(test::Monde::lire(fichier), "[]");
+  chmod(fichier.c_str(), 0640);
+  ecrire_fichier_atomique(fichier, "[1]");
+  EXPECT_EQ(test::Monde::lire(fichier), "[1]");
+  struct stat info;
+  ASSERT_EQ(stat(fichier.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);  // the user's mode is kept
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(monde_.travail()), fs::directory_iterator()), 1);
+  // A folder that does not exist: the failure names the path.
+  EXPECT_THROW(ecrire_fichier_atomique(monde_.travail() + "/absent/x.json", "[]"), Erreur);
+}
+
+TEST_F(FichiersLinux, RegistreDuPrefixe) {
+  EXPECT_EQ(lire_registre_hklm(R"(SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"), std::nullopt);  // no system.reg
+  monde_.installer_steam(R"(C:\Program Files (x86)\Steam)");
+  EXPECT_EQ(lire_registre_hklm(R"(SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"),
+            R"(C:\Program Files (x86)\Steam)");
+}
+
+}  // namespace
+}  // namespace kestravon::platform

@@ -1,0 +1,21 @@
+// On Linux a Wine prefix stands in for Windows: its system.reg is
+// HKEY_LOCAL_MACHINE and its dosdevices/ hold the drives.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestravon::platform {
+
+// $WINEPREFIX when set and not empty, else $HOME/.wine (Wine's own rule).
+std::string prefixe_wine();
+
+// Maps Windows path text onto the Linux path it names inside `prefixe`.
+// nullopt for a text that names nothing (empty).
+std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::string_view prefixe);
+
+// chemin_linux within the current prefix.
+std::optional<std::string> chemin_linux(std::string_view chemin_windows);
+
+}  // namespace kestravon::platform

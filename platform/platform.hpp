@@ -1,0 +1,59 @@
+// What the launcher asks of the operating system. Every path is Windows path
+// text in UTF-8; each platform maps it onto its own file system.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestravon::platform {
+
+// A real failure of the OS (not an absence); the text names the call and the path.
+class Erreur : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Entree {
+  std::string nom;
+  bool est_dossier = false;       // following links
+  bool lien_vers_dossier = false; // a link or junction to a folder: walks must not enter it
+};
+
+// The text line ending of the platform's text files.
+std::string_view fin_de_ligne();
+
+// Reads one string value (REG_SZ or REG_EXPAND_SZ, unexpanded) under
+// HKEY_LOCAL_MACHINE. nullopt when the key or the value is missing or the
+// value is not text.
+std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_view valeur);
+
+// True when a file or a folder is at `chemin` (links followed). An empty text
+// exists nowhere.
+bool existe(std::string_view chemin);
+
+// Entries of a folder in the order the OS returns them, without "." and "..".
+// nullopt when nothing is at `dossier`; throws Erreur when it cannot be listed.
+std::optional<std::vector<Entree>> lister(std::string_view dossier);
+
+// The whole file's bytes. Throws Erreur when it cannot be read (missing included).
+std::string lire_fichier(std::string_view chemin);
+
+// Replaces the file's content atomically: a temporary file in the same folder,
+// flushed to disk, then renamed over `chemin`. On failure the old file is intact.
+void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu);
+
+// Opens `chemin` with the desktop's default action, as a double-click would.
+// Throws Erreur with the OS's text when the request is refused.
+void ouvrir(std::string_view chemin);
+
+// The absolute current working directory.
+std::string dossier_courant();
+
+// The folder holding the program's resources when it runs installed, or
+// nullopt when it runs from a build tree.
+std::optional<std::string> dossier_ressources_installees();
+
+}  // namespace kestravon::platform

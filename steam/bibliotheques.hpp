@@ -1,0 +1,20 @@
+// Steam's library folders and the games their app manifests describe.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "catalogue/etat_scan.hpp"
+
+namespace kestravon {
+
+// The library folders to scan, `steam_path` first, no two equal. Throws
+// when the library-folder list cannot be read.
+std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_path);
+
+// Appends one Steam record per usable app manifest to `jeux_bruts` and its
+// executable to `chemins_traites`, with the statistics of `steam_data`.
+void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData& steam_data,
+                                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts);
+
+}  // namespace kestravon

@@ -1,0 +1,17 @@
+// Steam's per-user play statistics (localconfig.vdf of every user).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "catalogue/etat_scan.hpp"
+
+namespace kestravon {
+
+// Fills `steam_data` from every user's localconfig.vdf; later entries win.
+void lire_stats_steam(const std::string& steam_path, SteamData& steam_data);
+
+// The "temps_de_jeu" text of a number of minutes: "0h" or hours with one decimal and "h".
+std::string formater_temps_de_jeu(std::uint64_t minutes);
+
+}  // namespace kestravon

@@ -1,0 +1,45 @@
+// The launcher's one native window: the page, with LauncherAPI exposed to its
+// script. Each platform supplies its backend in a folder of its own.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "launcher/launcher_api.hpp"
+
+namespace kestravon {
+
+struct OptionsFenetre {
+  std::string titre;
+  std::string page;  // path of the start page (Windows path text)
+  int largeur = 0;
+  int hauteur = 0;
+  std::string couleur_fond;  // "#rrggbb"
+};
+
+// The window cannot be created (no display, for instance).
+class ErreurFenetre : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Fenetre {
+ public:
+  // Shows the page in a new top-level window; `api` must outlive the window.
+  Fenetre(const OptionsFenetre& options, const LauncherAPI& api);
+  ~Fenetre();
+  Fenetre(const Fenetre&) = delete;
+  Fenetre& operator=(const Fenetre&) = delete;
+
+  // Runs the toolkit's event loop until the window is closed.
+  void demarrer();
+
+  struct Impl;  // the backend's; its tests reach the native objects through it
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kestravon

@@ -1,0 +1,110 @@
+#include "window/gtk/fenetre_gtk.hpp"
+
+#include <memory>
+
+#include "platform/linux/prefixe_wine.hpp"
+#include "window/politique_navigation.hpp"
+
+namespace kestravon {
+
+namespace {
+
+template <typename T>
+using Possede = std::unique_ptr<T, void (*)(T*)>;
+
+std::string uri_de_fichier(const std::string& chemin_natif) {
+  GError* erreur = nullptr;
+  std::unique_ptr<char, decltype(&g_free)> uri(g_filename_to_uri(chemin_natif.c_str(), nullptr, &erreur), g_free);
+  if (!uri) {
+    std::string message = erreur->message;
+    g_error_free(erreur);
+    throw ErreurFenetre("g_filename_to_uri(" + chemin_natif + "): " + message);
+  }
+  return uri.get();
+}
+
+// Only the launcher's own pages are shown; web links go to the desktop's
+// browser when the user clicked them; nothing else opens, and no new window.
+gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer donnees) {
+  auto* impl = static_cast<Fenetre::Impl*>(donnees);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string_view adresse = uri ? uri : "";
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && est_dans_les_ressources(adresse, impl->dossier_uri)) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (est_adresse_web(adresse) && webkit_navigation_action_is_user_gesture(action)) {
+    g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+gboolean pas_de_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
+
+GdkRGBA couleur(const std::string& texte) {
+  GdkRGBA rgba{};
+  if (!gdk_rgba_parse(&rgba, texte.c_str())) throw ErreurFenetre("couleur invalide : " + texte);
+  return rgba;
+}
+
+}  // namespace
+
+Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    throw ErreurFenetre("impossible d'ouvrir la fenêtre : aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY)");
+  }
+  impl_->api = &api;
+  const auto page = platform::chemin_linux(options.page);
+  if (!page) throw ErreurFenetre("page introuvable : " + options.page);
+  impl_->page_uri = uri_de_fichier(*page);
+  impl_->dossier_uri = impl_->page_uri.substr(0, impl_->page_uri.rfind('/') + 1);
+  const GdkRGBA fond = couleur(options.couleur_fond);
+
+  impl_->fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(impl_->fenetre), options.titre.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(impl_->fenetre), options.largeur, options.hauteur);
+  Possede<GtkCssProvider> style(gtk_css_provider_new(), [](GtkCssProvider* p) { g_object_unref(p); });
+  const std::string css = "window { background-color: " + options.couleur_fond + "; }";
+  gtk_css_provider_load_from_data(style.get(), css.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(impl_->fenetre), GTK_STYLE_PROVIDER(style.get()),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+
+  Possede<WebKitUserContentManager> contenu(webkit_user_content_manager_new(),
+                                            [](WebKitUserContentManager* c) { g_object_unref(c); });
+  connecter_pont(*impl_, contenu.get());
+  Possede<WebKitSettings> reglages(webkit_settings_new(), [](WebKitSettings* s) { g_object_unref(s); });
+  webkit_settings_set_enable_developer_extras(reglages.get(), FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(reglages.get(), FALSE);
+  impl_->vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu.get(), "settings",
+                                            reglages.get(), nullptr));
+  webkit_web_view_set_background_color(impl_->vue, &fond);
+  g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
+  g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);
+  g_signal_connect(impl_->fenetre, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer donnees) {
+                     auto* impl = static_cast<Impl*>(donnees);
+                     impl->fenetre = nullptr;
+                     impl->vue = nullptr;
+                     if (gtk_main_level() > 0) gtk_main_quit();
+                   }),
+                   impl_.get());
+
+  gtk_container_add(GTK_CONTAINER(impl_->fenetre), GTK_WIDGET(impl_->vue));
+  webkit_web_view_load_uri(impl_->vue, impl_->page_uri.c_str());
+  gtk_widget_show_all(impl_->fenetre);
+}
+
+Fenetre::~Fenetre() {
+  if (impl_->fenetre) gtk_widget_destroy(impl_->fenetre);
+  // Lets a call under way finish: an add being written is never cut short.
+  if (impl_->travailleur) g_thread_pool_free(impl_->travailleur, FALSE, TRUE);
+}
+
+void Fenetre::demarrer() {
+  if (impl_->fenetre) gtk_main();
+}
+
+}  // namespace kestravon

@@ -1,0 +1,25 @@
+// The GTK 3 + WebKitGTK backend of the launcher window.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "window/fenetre.hpp"
+
+namespace kestravon {
+
+struct Fenetre::Impl {
+  const LauncherAPI* api = nullptr;
+  GtkWidget* fenetre = nullptr;  // the top-level GtkWindow
+  WebKitWebView* vue = nullptr;
+  std::string page_uri;     // file:// address of the start page
+  std::string dossier_uri;  // its folder's address, ending in "/"
+  GThreadPool* travailleur = nullptr;  // one thread: calls run one at a time, in arrival order
+};
+
+// Connects the script bridge of `impl` to its web view's content manager.
+void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu);
+
+}  // namespace kestravon

@@ -1,0 +1,40 @@
+#include "window/politique_navigation.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kestravon {
+namespace {
+
+TEST(PolitiqueNavigation, SeulesLesPagesDuLanceur) {
+  const std::string dossier = "file:///opt/kestravon/ui/";
+  struct Cas {
+    const char* uri;
+    bool permis;
+  } const cas[] = {
+      {"file:///opt/kestravon/ui/index.html", true},
+      {"file:///opt/kestravon/ui/settings.html?onglet=1#haut", true},
+      {"file:///opt/kestravon/ui/scripts/app.js", true},
+      {"file:///opt/kestravon/ui/", false},
+      {"file:///opt/kestravon/ui", false},
+      {"file:///opt/kestravon/uifaux/index.html", false},
+      {"file:///opt/kestravon/ui/../secret.html", false},
+      {"file:///opt/kestravon/ui/%2e%2E/secret.html", false},
+      {"file:///opt/kestravon/ui/./index.html", false},
+      {"file:///etc/passwd", false},
+      {"https://exemple.invalid/", false},
+      {"about:blank", false},
+      {"", false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(est_dans_les_ressources(c.uri, dossier), c.permis) << c.uri;
+  EXPECT_FALSE(est_dans_les_ressources("file:///opt/x.html", ""));
+}
+
+TEST(PolitiqueNavigation, AdressesWeb) {
+  EXPECT_TRUE(est_adresse_web("https://store.steampowered.com/"));
+  EXPECT_TRUE(est_adresse_web("http://exemple.invalid/"));
+  EXPECT_FALSE(est_adresse_web("file:///etc/passwd"));
+  EXPECT_FALSE(est_adresse_web("javascript:alert(1)"));
+}
+
+}  // namespace
+}  // namespace kestravon
