@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the launcher need.
+# Does nothing when they are all there already.
+set -euo pipefail
+
+paquets=(
+  cmake ninja-build g++ pkg-config
+  nlohmann-json3-dev libwebkit2gtk-4.1-dev libx11-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth shared-mime-info desktop-file-utils
+  "$@"
+)
+
+manquants=()
+for paquet in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q '^install ok installed$' || manquants+=("$paquet")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+echo "Installation des paquets : ${manquants[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${manquants[@]}"

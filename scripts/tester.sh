@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs every test: unit, CLI, GUI and end-to-end (the GUI ones
+# on a private Xvfb display). With --sanitizers, the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitizers/.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+"$racine/scripts/dependances.sh"
+
+if [ "${1:-}" = "--sanitizers" ]; then
+  dossier="$racine/build-sanitizers"
+  "$racine/scripts/construire.sh" "$dossier" -DCMAKE_BUILD_TYPE=Debug -DKESTRAVON_SANITIZE=ON
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+else
+  dossier="$racine/build"
+  "$racine/scripts/construire.sh" "$dossier"
+fi
+
+cd "$dossier"
+ctest --output-on-failure -j "$(nproc)" --timeout 300
+echo "Captures d'écran : $dossier/artefacts/"

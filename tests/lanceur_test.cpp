@@ -1,0 +1,199 @@
+// The real kestravon binary, end to end on an X display: it opens its one
+// window on its own start page, and closing the window ends it without
+// writing anything.
+#include <gtest/gtest.h>
+// Xlib's macros (None, Bool) clash with GoogleTest's names: it comes after.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "tests/monde.hpp"
+
+namespace kestravon {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The mapped top-level window titled `titre`, or None.
+Window chercher_fenetre(Display* affichage, const char* titre) {
+  Window racine, parent, *enfants = nullptr;
+  unsigned int nombre = 0;
+  Window trouvee = None;
+  if (!XQueryTree(affichage, DefaultRootWindow(affichage), &racine, &parent, &enfants, &nombre)) return None;
+  for (unsigned int i = 0; i < nombre && trouvee == None; ++i) {
+    char* nom = nullptr;
+    XWindowAttributes attributs;
+    if (XFetchName(affichage, enfants[i], &nom) && nom) {
+      if (std::string_view(nom) == titre && XGetWindowAttributes(affichage, enfants[i], &attributs) &&
+          attributs.map_state == IsViewable) {
+        trouvee = enfants[i];
+      }
+      XFree(nom);
+    }
+  }
+  if (enfants) XFree(enfants);
+  return trouvee;
+}
+
+struct Pixel {
+  int r, g, b;
+};
+
+class LanceurTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    affichage_ = XOpenDisplay(nullptr);
+    ASSERT_NE(affichage_, nullptr) << "no X display";
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    XCloseDisplay(affichage_);
+  }
+
+  void demarrer(const std::string& programme, const std::string& dossier) {
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      setenv("WINEPREFIX", monde_.prefixe().c_str(), 1);
+      if (chdir(dossier.c_str()) != 0) _exit(126);
+      execl(programme.c_str(), programme.c_str(), nullptr);
+      _exit(127);
+    }
+  }
+
+  // Waits for the window, then for its page to be drawn; saves what it shows.
+  Window attendre_fenetre(const std::string& capture) {
+    Window fenetre = None;
+    for (auto limite = std::chrono::steady_clock::now() + 30s; fenetre == None && std::chrono::steady_clock::now() < limite;) {
+      std::this_thread::sleep_for(50ms);
+      fenetre = chercher_fenetre(affichage_, "KESTRAVON");
+    }
+    if (fenetre == None) return None;
+    for (auto limite = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < limite;) {
+      std::this_thread::sleep_for(200ms);
+      lire_pixels(fenetre);
+      if (logo_visible()) break;
+    }
+    enregistrer(capture);
+    return fenetre;
+  }
+
+  void lire_pixels(Window fenetre) {
+    XWindowAttributes a;
+    XGetWindowAttributes(affichage_, fenetre, &a);
+    largeur_ = a.width;
+    hauteur_ = a.height;
+    XImage* image = XGetImage(affichage_, fenetre, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    pixels_.assign(static_cast<std::size_t>(a.width) * a.height, {0, 0, 0});
+    if (!image) return;
+    for (int y = 0; y < a.height; ++y) {
+      for (int x = 0; x < a.width; ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        pixels_[static_cast<std::size_t>(y) * a.width + x] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+      }
+    }
+    XDestroyImage(image);
+  }
+
+  Pixel pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * largeur_ + x]; }
+
+  // The logo's blue stroke, top left of the start page.
+  bool logo_visible() const {
+    for (int y = 0; y < 64 && y < hauteur_; ++y) {
+      for (int x = 0; x < 80 && x < largeur_; ++x) {
+        const Pixel p = pixel(x, y);
+        if (p.b > 200 && p.r < 140 && p.g > 100 && p.g < 180) return true;
+      }
+    }
+    return false;
+  }
+
+  void enregistrer(const std::string& nom) const {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, largeur_, hauteur_);
+    auto* donnees = cairo_image_surface_get_data(surface);
+    const int pas = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < hauteur_; ++y) {
+      for (int x = 0; x < largeur_; ++x) {
+        const Pixel p = pixel(x, y);
+        *reinterpret_cast<uint32_t*>(donnees + y * pas + x * 4) = uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b);
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+    fs::create_directories(KESTRAVON_ARTEFACTS);
+    const std::string chemin = std::string(KESTRAVON_ARTEFACTS) + "/" + nom + ".png";
+    cairo_surface_write_to_png(surface, chemin.c_str());
+    cairo_surface_destroy(surface);
+    std::printf("screenshot: %s\n", chemin.c_str());
+  }
+
+  // What the window manager sends when the user closes the window.
+  void fermer(Window fenetre) {
+    XEvent evenement{};
+    evenement.xclient.type = ClientMessage;
+    evenement.xclient.window = fenetre;
+    evenement.xclient.message_type = XInternAtom(affichage_, "WM_PROTOCOLS", False);
+    evenement.xclient.format = 32;
+    evenement.xclient.data.l[0] = static_cast<long>(XInternAtom(affichage_, "WM_DELETE_WINDOW", False));
+    evenement.xclient.data.l[1] = CurrentTime;
+    XSendEvent(affichage_, fenetre, False, NoEventMask, &evenement);
+    XFlush(affichage_);
+  }
+
+  int attendre_fin() {
+    int statut = 0;
+    for (auto limite = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < limite;) {
+      if (waitpid(pid_, &statut, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return -1000;
+  }
+
+  void verifier_cycle(const std::string& programme, const std::string& dossier, const std::string& capture) {
+    const auto avant = fs::directory_iterator(dossier) == fs::directory_iterator();
+    demarrer(programme, dossier);
+    const Window fenetre = attendre_fenetre(capture);
+    ASSERT_NE(fenetre, None) << "no window titled KESTRAVON";
+    EXPECT_EQ(largeur_, 1280);
+    EXPECT_EQ(hauteur_, 720);
+    EXPECT_TRUE(logo_visible()) << "the start page was not shown";
+    const Pixel fond = pixel(largeur_ / 2, hauteur_ - 10);
+    EXPECT_EQ((std::array{fond.r, fond.g, fond.b}), (std::array{0x0f, 0x10, 0x15}));
+    fermer(fenetre);
+    EXPECT_EQ(attendre_fin(), 0);
+    if (avant) EXPECT_TRUE(fs::is_empty(dossier)) << "the launcher wrote in its working folder";
+  }
+
+  test::Monde monde_;
+  Display* affichage_ = nullptr;
+  pid_t pid_ = -1;
+  int largeur_ = 0, hauteur_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+// Run from a build, the launcher finds its page in the working directory.
+TEST_F(LanceurTest, DepuisLaConstructionDansLeDossierCourant) {
+  verifier_cycle(KESTRAVON_LANCEUR, KESTRAVON_SOURCE, "lanceur-construction");
+}
+
+// Installed, it finds its page beside itself, whatever the working directory.
+TEST_F(LanceurTest, InstalleDepuisNImporteQuelDossier) {
+  verifier_cycle(KESTRAVON_INSTALLE, monde_.travail(), "lanceur-installe");
+}
+
+}  // namespace
+}  // namespace kestravon
