@@ -12,12 +12,8 @@ int main() {
   const std::string chemin_html = resource_path("ui/index.html");
   const LauncherAPI api;
   try {
-    Fenetre fenetre({.titre = "KESTRAVON",
-                     .page = chemin_html,
-                     .largeur = 1280,
-                     .hauteur = 720,
-                     .couleur_fond = "#0f1015"},
-                    api);
+    Fenetre fenetre(
+        {.titre = "KESTRAVON", .page = chemin_html, .largeur = 1280, .hauteur = 720, .couleur_fond = "#0f1015"}, api);
     fenetre.demarrer();
   } catch (const ErreurFenetre& e) {
     std::fprintf(stderr, "kestravon: %s\n", e.what());

@@ -22,9 +22,8 @@ TEST(Banniere, Steam) {
 
 TEST(Jeu, MembresDansLeurOrdre) {
   const Jeu jeu = creer_jeu("Jeu", kPlateformePersonnalise, R"(C:\x.exe)", "https://b", "0h", 0);
-  EXPECT_EQ(jeu.dump(),
-            R"({"nom":"Jeu","plateforme":"Personnalisé","executable":"C:\\x.exe","banniere":"https://b",)"
-            R"("temps_de_jeu":"0h","dernier_lancement":0})");
+  EXPECT_EQ(jeu.dump(), R"({"nom":"Jeu","plateforme":"Personnalisé","executable":"C:\\x.exe","banniere":"https://b",)"
+                        R"("temps_de_jeu":"0h","dernier_lancement":0})");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::size_t longueur_prefixe(std::string_view p) {
   }
   if (p.size() < 3 || p[2] == '\\') return 0;  // "\\\x" is a rooted path, not a share
   const std::size_t barre_serveur = p.find('\\', 2);
-  if (barre_serveur == std::string_view::npos) return p.size();  // "\\server" alone
+  if (barre_serveur == std::string_view::npos) return p.size();                // "\\server" alone
   if (barre_serveur + 1 < p.size() && p[barre_serveur + 1] == '\\') return 0;  // no share name
   return std::min(p.find('\\', barre_serveur + 1), p.size());
 }

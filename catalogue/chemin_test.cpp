@@ -18,8 +18,8 @@ TEST(NormaliserChemin, FormeNormale) {
       {"C:", "C:"},
       {R"(C:\)", R"(C:\)"},
       {"C:/", R"(C:\)"},
-      {R"(C:\..\x)", R"(C:\x)"},    // nothing above a root
-      {R"(C:..\x)", R"(C:..\x)"},   // drive-relative: ".." stays
+      {R"(C:\..\x)", R"(C:\x)"},                   // nothing above a root
+      {R"(C:..\x)", R"(C:..\x)"},                  // drive-relative: ".." stays
       {R"(c:\GAMES\x.exe)", R"(c:\GAMES\x.exe)"},  // letter case kept
       {R"(.\.\)", "."},
       {R"(a\..)", "."},

@@ -17,8 +17,8 @@ struct StatsJeu {
   std::uint64_t dernier_lancement = 0;
 };
 
-using JeuxBruts = std::vector<Jeu>;                         // the result, in append order
-using CheminsTraites = std::unordered_set<std::string>;     // normalised executables already taken
+using JeuxBruts = std::vector<Jeu>;                           // the result, in append order
+using CheminsTraites = std::unordered_set<std::string>;       // normalised executables already taken
 using SteamData = std::unordered_map<std::string, StatsJeu>;  // app id -> play statistics
 
 }  // namespace kestravon

@@ -18,8 +18,8 @@ class Erreur : public std::runtime_error {
 
 struct Entree {
   std::string nom;
-  bool est_dossier = false;       // following links
-  bool lien_vers_dossier = false; // a link or junction to a folder: walks must not enter it
+  bool est_dossier = false;        // following links
+  bool lien_vers_dossier = false;  // a link or junction to a folder: walks must not enter it
 };
 
 // The text line ending of the platform's text files.

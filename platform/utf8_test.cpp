@@ -12,12 +12,14 @@ TEST(Utf8, ValidesEtInvalides) {
   } const cas[] = {
       {"", true},
       {"Personnalisé", true},
-      {"\xF0\x9F\x8E\xAE", true},      // U+1F3AE
-      {"\xC3", false},                 // truncated
-      {"\xC0\xAF", false},             // overlong "/"
-      {"\xED\xA0\x80", false},         // surrogate
-      {"\xF4\x90\x80\x80", false},     // above U+10FFFF
-      {"a\xFF" "b", false},
+      {"\xF0\x9F\x8E\xAE", true},   // U+1F3AE
+      {"\xC3", false},              // truncated
+      {"\xC0\xAF", false},          // overlong "/"
+      {"\xED\xA0\x80", false},      // surrogate
+      {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+      {"a\xFF"
+       "b",
+       false},
       {std::string("a\0b", 3), true},  // NUL is ASCII
   };
   for (const auto& c : cas) EXPECT_EQ(est_utf8_valide(c.texte), c.valide) << c.texte;

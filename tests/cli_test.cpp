@@ -64,7 +64,8 @@ TEST_F(CliTest, LaunchOuvreAvecL_ApplicationDuBureau) {
     EXPECT_EQ(valeur(cli({"launch", chemin}, env)), json("OK")) << chemin;
   }
   const std::string attendu = monde_.prefixe() + "/dosdevices/c:/Jeux/Lisez moi.txt\n";
-  for (int i = 0; i < 100 && (!std::filesystem::exists(journal) || test::Monde::lire(journal).size() < 2 * attendu.size()); ++i) {
+  for (int i = 0;
+       i < 100 && (!std::filesystem::exists(journal) || test::Monde::lire(journal).size() < 2 * attendu.size()); ++i) {
     usleep(50'000);
   }
   ASSERT_TRUE(std::filesystem::exists(journal));
@@ -80,8 +81,8 @@ TEST_F(CliTest, AddSansExecutable) {
 }
 
 TEST_F(CliTest, ErreursDUsage) {
-  const std::vector<std::string> cas[] = {{}, {"scanner"}, {"scan", "plus"}, {"add", "Jeu"}, {"launch"},
-                                          {"launch", "a", "b"}, {"--help"}};
+  const std::vector<std::string> cas[] = {{},         {"scanner"},          {"scan", "plus"}, {"add", "Jeu"},
+                                          {"launch"}, {"launch", "a", "b"}, {"--help"}};
   for (const auto& arguments : cas) {
     const auto e = cli(arguments);
     EXPECT_EQ(e.code, 2);

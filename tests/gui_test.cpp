@@ -48,8 +48,8 @@ class FenetreTest : public testing::Test {
   // Opens the window on `page` and waits until the page has loaded.
   void ouvrir(const std::string& page = "index.html") {
     const auto debut = std::chrono::steady_clock::now();
-    fenetre_ = std::make_unique<Fenetre>(
-        OptionsFenetre{"KESTRAVON", ressources() + "/" + page, 1280, 720, "#0f1015"}, api_);
+    fenetre_ =
+        std::make_unique<Fenetre>(OptionsFenetre{"KESTRAVON", ressources() + "/" + page, 1280, 720, "#0f1015"}, api_);
     ASSERT_TRUE(attendre_chargement()) << "page not loaded";
     const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
     std::printf("window start to page loaded: %.0f ms\n", duree.count());
@@ -78,7 +78,8 @@ class FenetreTest : public testing::Test {
         [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
           auto* etat = static_cast<Etat*>(donnees);
           GError* erreur = nullptr;
-          JSCValue* valeur = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
+          JSCValue* valeur =
+              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
           if (valeur) {
             char* texte = jsc_value_to_string(valeur);
             etat->json_texte = texte;
@@ -116,7 +117,7 @@ class FenetreTest : public testing::Test {
     cairo_surface_flush(image);
     const auto* pixels = cairo_image_surface_get_data(image);
     const uint32_t coin = *reinterpret_cast<const uint32_t*>(pixels + cairo_image_surface_get_stride(image) *
-                                                                             (cairo_image_surface_get_height(image) - 1));
+                                                                          (cairo_image_surface_get_height(image) - 1));
     EXPECT_EQ(coin & 0xFFFFFF, 0x0F1015u);
     cairo_surface_destroy(image);
     std::printf("screenshot: %s\n", chemin.c_str());
@@ -144,7 +145,9 @@ TEST_F(FenetreTest, FenetreConformeEtCapture) {
   EXPECT_EQ(gdk_rgba_to_string(&fond), std::string("rgb(15,16,21)"));
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
   // The page script ran under its Content-Security-Policy and showed the empty catalogue.
-  EXPECT_TRUE(attendre([&] { return evaluer("document.getElementById('etat').textContent").get<std::string>().starts_with("Aucun jeu"); }));
+  EXPECT_TRUE(attendre([&] {
+    return evaluer("document.getElementById('etat').textContent").get<std::string>().starts_with("Aucun jeu");
+  }));
   capture("fenetre");
 }
 
@@ -193,7 +196,8 @@ TEST_F(FenetreTest, UnCadreNAtteintPasLePont) {
   ouvrir("cadre.html");
   ASSERT_TRUE(attendre([&] { return evaluer("window.messages.some((m) => m.includes('enfant'))") == json(true); }));
   const json essais = json::parse(evaluer("window.messages.find((m) => m.includes('enfant'))").get<std::string>());
-  EXPECT_EQ(essais["enfant"], json::parse(R"({"propre": "undefined", "gestionnaire": "undefined", "parent": "refuse"})"));
+  EXPECT_EQ(essais["enfant"],
+            json::parse(R"({"propre": "undefined", "gestionnaire": "undefined", "parent": "refuse"})"));
   // A call of the top page still works, and no reply ever answered the frame's forged call.
   EXPECT_EQ(appeler("scanner_jeux_pc()"), json::array());
   for (const auto& message : evaluer("window.messages")) {

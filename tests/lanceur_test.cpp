@@ -76,7 +76,8 @@ class LanceurTest : public testing::Test {
   // Waits for the window, then for its page to be drawn; saves what it shows.
   Window attendre_fenetre(const std::string& capture) {
     Window fenetre = None;
-    for (auto limite = std::chrono::steady_clock::now() + 30s; fenetre == None && std::chrono::steady_clock::now() < limite;) {
+    for (auto limite = std::chrono::steady_clock::now() + 30s;
+         fenetre == None && std::chrono::steady_clock::now() < limite;) {
       std::this_thread::sleep_for(50ms);
       fenetre = chercher_fenetre(affichage_, "KESTRAVON");
     }
@@ -101,7 +102,8 @@ class LanceurTest : public testing::Test {
     for (int y = 0; y < a.height; ++y) {
       for (int x = 0; x < a.width; ++x) {
         const unsigned long p = XGetPixel(image, x, y);
-        pixels_[static_cast<std::size_t>(y) * a.width + x] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+        pixels_[static_cast<std::size_t>(y) * a.width + x] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF),
+                                                              int(p & 0xFF)};
       }
     }
     XDestroyImage(image);
@@ -127,7 +129,8 @@ class LanceurTest : public testing::Test {
     for (int y = 0; y < hauteur_; ++y) {
       for (int x = 0; x < largeur_; ++x) {
         const Pixel p = pixel(x, y);
-        *reinterpret_cast<uint32_t*>(donnees + y * pas + x * 4) = uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b);
+        *reinterpret_cast<uint32_t*>(donnees + y * pas + x * 4) =
+            uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b);
       }
     }
     cairo_surface_mark_dirty(surface);
@@ -164,7 +167,7 @@ class LanceurTest : public testing::Test {
   }
 
   void verifier_cycle(const std::string& programme, const std::string& dossier, const std::string& capture) {
-    const auto avant = fs::directory_iterator(dossier) == fs::directory_iterator();
+    const bool vide_avant = fs::is_empty(dossier);
     demarrer(programme, dossier);
     const Window fenetre = attendre_fenetre(capture);
     ASSERT_NE(fenetre, None) << "no window titled KESTRAVON";
@@ -175,7 +178,9 @@ class LanceurTest : public testing::Test {
     EXPECT_EQ((std::array{fond.r, fond.g, fond.b}), (std::array{0x0f, 0x10, 0x15}));
     fermer(fenetre);
     EXPECT_EQ(attendre_fin(), 0);
-    if (avant) EXPECT_TRUE(fs::is_empty(dossier)) << "the launcher wrote in its working folder";
+    if (vide_avant) {
+      EXPECT_TRUE(fs::is_empty(dossier)) << "the launcher wrote in its working folder";
+    }
   }
 
   test::Monde monde_;

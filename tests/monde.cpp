@@ -42,7 +42,9 @@ void Monde::installer_steam(std::string_view install_path) const {
       "#arch=win64\n\n"
       "[Software\\\\Wow6432Node\\\\Valve\\\\Steam] 1797312223\n"
       "#time=1dc0a2b3c4d5e6f\n"
-      "\"InstallPath\"=\"" + echappe + "\"\n"
+      "\"InstallPath\"=\"" +
+      echappe +
+      "\"\n"
       "\"Language\"=\"french\"\n\n");
 }
 

@@ -24,11 +24,11 @@ TEST_F(FichiersLinux, ExisteSuitLesLecteursEtLesLiens) {
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/X/x.exe", "MZ");
   fs::create_directory_symlink(monde_.drive_c() + "/Jeux/X", monde_.drive_c() + "/Lien");
   EXPECT_TRUE(existe(R"(C:\Jeux\X\x.exe)"));
-  EXPECT_TRUE(existe("c:/Jeux/X"));    // a folder exists too
+  EXPECT_TRUE(existe("c:/Jeux/X"));  // a folder exists too
   EXPECT_TRUE(existe(R"(C:\Lien\x.exe)"));
   EXPECT_FALSE(existe(R"(C:\Jeux\X\y.exe)"));
   EXPECT_FALSE(existe(R"(C:\Jeux\X\x.exe\plus)"));  // below a file
-  EXPECT_FALSE(existe(R"(D:\Jeux)"));  // no such drive
+  EXPECT_FALSE(existe(R"(D:\Jeux)"));               // no such drive
   EXPECT_FALSE(existe(""));
   EXPECT_TRUE(existe(monde_.travail()));  // a Linux absolute path is a rooted Windows path
 }

@@ -11,8 +11,7 @@ namespace kestravon::platform {
 namespace {
 
 bool commence_par_ascii_sans_casse(std::string_view texte, std::string_view debut) {
-  return texte.size() >= debut.size() &&
-         std::equal(debut.begin(), debut.end(), texte.begin(), [](char a, char b) {
+  return texte.size() >= debut.size() && std::equal(debut.begin(), debut.end(), texte.begin(), [](char a, char b) {
            auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
            return bas(a) == bas(b);
          });

@@ -12,8 +12,8 @@ namespace {
 char minuscule_ascii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool egal_sans_casse_ascii(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return minuscule_ascii(x) == minuscule_ascii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return minuscule_ascii(x) == minuscule_ascii(y); });
 }
 
 int valeur_hex(char c) {
@@ -68,14 +68,30 @@ class LecteurChaine {
       if (pos >= ligne_.size()) return std::nullopt;
       const char e = ligne_[pos++];
       switch (e) {
-        case 'a': emettre('\a'); break;
-        case 'b': emettre('\b'); break;
-        case 'e': emettre(0x1B); break;
-        case 'f': emettre('\f'); break;
-        case 'n': emettre('\n'); break;
-        case 'r': emettre('\r'); break;
-        case 't': emettre('\t'); break;
-        case 'v': emettre('\v'); break;
+        case 'a':
+          emettre('\a');
+          break;
+        case 'b':
+          emettre('\b');
+          break;
+        case 'e':
+          emettre(0x1B);
+          break;
+        case 'f':
+          emettre('\f');
+          break;
+        case 'n':
+          emettre('\n');
+          break;
+        case 'r':
+          emettre('\r');
+          break;
+        case 't':
+          emettre('\t');
+          break;
+        case 'v':
+          emettre('\v');
+          break;
         case 'x': {
           std::uint32_t unite = 0;
           int chiffres = 0;

@@ -44,8 +44,12 @@ TEST(RegistreWine, LitLesTextesEtRefuseLeReste) {
       {R"("InstallPath"=hex(7):43,00,00,00,00,00)", "InstallPath", std::nullopt},
       {R"("InstallPath"=str(7):"C:\\a\0C:\\b\0")", "InstallPath", std::nullopt},
       // Every escape of Wine's strings.
-      {R"("InstallPath"="a\"b\\c\ad\be\ef\fg\nh\ri\tj\vk")", "InstallPath", "a\"b\\c\ad\be\x1B" "f\fg\nh\ri\tj\vk"},
-      {R"("InstallPath"="\101\60\0601\7")", "InstallPath", "A00" "1\a"},
+      {R"("InstallPath"="a\"b\\c\ad\be\ef\fg\nh\ri\tj\vk")", "InstallPath",
+       "a\"b\\c\ad\be\x1B"
+       "f\fg\nh\ri\tj\vk"},
+      {R"("InstallPath"="\101\60\0601\7")", "InstallPath",
+       "A00"
+       "1\a"},
       {R"("InstallPath"="C:\\Jeux\\Pok\xe9mon \x20ac\x00e9t\xd83c\xdfae")", "InstallPath",
        "C:\\Jeux\\Pokémon €ét\xF0\x9F\x8E\xAE"},
       {R"("InstallPath"="\xd83c")", "InstallPath", "\xEF\xBF\xBD"},  // a lone surrogate

@@ -79,8 +79,8 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   Possede<WebKitSettings> reglages(webkit_settings_new(), [](WebKitSettings* s) { g_object_unref(s); });
   webkit_settings_set_enable_developer_extras(reglages.get(), FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(reglages.get(), FALSE);
-  impl_->vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu.get(), "settings",
-                                            reglages.get(), nullptr));
+  impl_->vue = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu.get(), "settings", reglages.get(), nullptr));
   webkit_web_view_set_background_color(impl_->vue, &fond);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
   g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);

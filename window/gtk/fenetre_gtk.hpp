@@ -14,8 +14,8 @@ struct Fenetre::Impl {
   const LauncherAPI* api = nullptr;
   GtkWidget* fenetre = nullptr;  // the top-level GtkWindow
   WebKitWebView* vue = nullptr;
-  std::string page_uri;     // file:// address of the start page
-  std::string dossier_uri;  // its folder's address, ending in "/"
+  std::string page_uri;                // file:// address of the start page
+  std::string dossier_uri;             // its folder's address, ending in "/"
   GThreadPool* travailleur = nullptr;  // one thread: calls run one at a time, in arrival order
 };
 
