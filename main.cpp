@@ -2,6 +2,7 @@
 // its script, until the user closes it. Nothing is saved at exit: every
 // change was written when it was made.
 #include <cstdio>
+#include <exception>
 
 #include "launcher/launcher_api.hpp"
 #include "launcher/resource_path.hpp"
@@ -9,13 +10,13 @@
 
 int main() {
   using namespace kestravon;
-  const std::string chemin_html = resource_path("ui/index.html");
-  const LauncherAPI api;
   try {
+    const std::string chemin_html = resource_path("ui/index.html");
+    const LauncherAPI api;
     Fenetre fenetre(
         {.titre = "KESTRAVON", .page = chemin_html, .largeur = 1280, .hauteur = 720, .couleur_fond = "#0f1015"}, api);
     fenetre.demarrer();
-  } catch (const ErreurFenetre& e) {
+  } catch (const std::exception& e) {  // no display, or no working directory
     std::fprintf(stderr, "kestravon: %s\n", e.what());
     return 1;
   }

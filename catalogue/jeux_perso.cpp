@@ -1,8 +1,119 @@
 #include "catalogue/jeux_perso.hpp"
 
+#include "catalogue/banniere.hpp"
+#include "catalogue/chemin.hpp"
+#include "platform/platform.hpp"
+#include "platform/utf8.hpp"
+
 namespace kestravon {
 
-// Reading the custom list comes with the custom-games change; until then it adds no game.
-void charger_jeux_perso(CheminsTraites&, JeuxBruts&) {}
+namespace {
+
+constexpr std::string_view kMarqueOrdreOctets = "\xEF\xBB\xBF";
+
+// Puts content that cannot be read as a list beside the file, under the
+// first free name, before the add replaces it: what the user stored is
+// never lost.
+void mettre_de_cote(std::string_view contenu) {
+  for (int numero = 1; numero <= 10000; ++numero) {
+    const std::string copie = std::string(kConfigPath) + ".illisible-" + std::to_string(numero);
+    if (platform::ecrire_fichier_nouveau(copie, contenu)) return;
+  }
+  throw ErreurJeuxPerso(std::string(kConfigPath) + " : illisible, et aucun nom libre pour en garder une copie");
+}
+
+// The stored list the add appends to: empty when there is no file, or when
+// its content cannot be read as JSON (that content is kept aside first).
+nlohmann::ordered_json lire_pour_ajout() {
+  if (!platform::existe(kConfigPath)) return nlohmann::ordered_json::array();
+  const std::string contenu = platform::lire_fichier(kConfigPath);
+  auto jeux_perso = lire_jeux_perso(contenu);
+  if (!jeux_perso) {
+    if (!contenu.empty()) mettre_de_cote(contenu);
+    return nlohmann::ordered_json::array();
+  }
+  if (!jeux_perso->is_array()) {
+    throw ErreurJeuxPerso(std::string(kConfigPath) +
+                          " : le contenu n'est pas une liste de jeux (tableau JSON attendu)");
+  }
+  return std::move(*jeux_perso);
+}
+
+// True when an entry of the stored list has `executable`, as stored. An
+// entry looked at before the match must be an object with "executable".
+bool executable_deja_stocke(const nlohmann::ordered_json& jeux_perso, const std::string& executable) {
+  for (std::size_t i = 0; i < jeux_perso.size(); ++i) {
+    const auto& jeu = jeux_perso[i];
+    const std::string entree = std::string(kConfigPath) + " : l'entrée " + std::to_string(i + 1);
+    if (!jeu.is_object()) throw ErreurJeuxPerso(entree + " n'est pas un objet");
+    const auto stocke = jeu.find("executable");
+    if (stocke == jeu.end()) throw ErreurJeuxPerso(entree + " n'a pas de membre \"executable\"");
+    if (*stocke == executable) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu) {
+  if (contenu.starts_with(kMarqueOrdreOctets)) contenu.remove_prefix(kMarqueOrdreOctets.size());
+  auto valeur = nlohmann::ordered_json::parse(contenu, nullptr, false);  // strict UTF-8, no exception
+  if (valeur.is_discarded()) return std::nullopt;
+  return valeur;
+}
+
+std::string forme_ecrite(const nlohmann::ordered_json& jeux_perso, std::string_view fin_de_ligne) {
+  std::string texte = jeux_perso.dump(4, ' ', false);
+  if (fin_de_ligne == "\n") return texte;
+  // Strings never hold a raw line break in JSON: every '\n' is structural.
+  std::string converti;
+  converti.reserve(texte.size() + texte.size() / 16);
+  for (char c : texte) {
+    if (c == '\n') {
+      converti += fin_de_ligne;
+    } else {
+      converti += c;
+    }
+  }
+  return converti;
+}
+
+Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable) {
+  if (!est_utf8_valide(nom)) throw ErreurJeuxPerso("le nom n'est pas un texte UTF-8 valide");
+  if (!est_utf8_valide(chemin_executable)) throw ErreurJeuxPerso("le chemin n'est pas un texte UTF-8 valide");
+
+  nlohmann::ordered_json jeux_perso = lire_pour_ajout();
+  Jeu nouveau_jeu = creer_jeu(nom, kPlateformePersonnalise, normaliser_chemin(chemin_executable),
+                              url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0);
+  if (!executable_deja_stocke(jeux_perso, nouveau_jeu["executable"].get_ref<const std::string&>())) {
+    jeux_perso.push_back(nouveau_jeu);
+    platform::ecrire_fichier_atomique(kConfigPath, forme_ecrite(jeux_perso, platform::fin_de_ligne()));
+  }
+  return nouveau_jeu;
+}
+
+void charger_jeux_perso(CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
+  if (!platform::existe(kConfigPath)) return;
+  auto jeux_perso = lire_jeux_perso(platform::lire_fichier(kConfigPath));
+  if (!jeux_perso || !jeux_perso->is_array()) return;
+  for (auto& jeu : *jeux_perso) {
+    if (!jeu.is_object()) return;
+    const auto executable = jeu.find("executable");
+    if (executable == jeu.end() || !executable->is_string()) return;
+    std::string norm_exe = normaliser_chemin(executable->get_ref<const std::string&>());
+    if (chemins_traites.contains(norm_exe)) continue;
+    bool present = false;
+    try {
+      present = platform::existe(norm_exe);
+    } catch (const platform::Erreur&) {
+      // A path that cannot be tested is not there for the launcher.
+    }
+    if (!present) continue;
+    chemins_traites.insert(std::move(norm_exe));
+    if (!jeu.contains("temps_de_jeu")) jeu["temps_de_jeu"] = kAucunTempsDeJeu;
+    if (!jeu.contains("dernier_lancement")) jeu["dernier_lancement"] = 0;
+    jeux_bruts.push_back(std::move(jeu));
+  }
+}
 
 }  // namespace kestravon

@@ -1,7 +1,10 @@
 // The custom game list, jeux_perso.json in the working folder: games the user
-// added by hand.
+// added by hand, the program's only persistent state.
 #pragma once
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +15,29 @@ namespace kestravon {
 
 inline constexpr std::string_view kConfigPath = "jeux_perso.json";
 
+// A stored list that the add cannot work with; the file is left as it is.
+class ErreurJeuxPerso : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The JSON value held by the file's bytes (a leading byte-order mark is
+// accepted); nullopt when they are not UTF-8 JSON.
+std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu);
+
+// The list as the file holds it: indented by 4, non-ASCII written as
+// itself, `fin_de_ligne` between lines and none after the last.
+std::string forme_ecrite(const nlohmann::ordered_json& jeux_perso, std::string_view fin_de_ligne);
+
+// Stores a game added by hand, unless a stored record has the same
+// executable (as stored, compared exactly). Returns the newly built record
+// either way. Unreadable content is first kept aside beside the file. Throws
+// ErreurJeuxPerso or platform::Erreur, the file then unchanged.
+Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable);
+
 // The custom stage of the scan: appends the stored games whose executable
-// exists and is not taken yet.
+// exists and is not taken yet, in file order; stops at the first malformed
+// entry. Never writes the file.
 void charger_jeux_perso(CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts);
 
 }  // namespace kestravon

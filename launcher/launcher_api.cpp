@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/jeux_perso.hpp"
 #include "catalogue/scan.hpp"
 #include "platform/platform.hpp"
 
@@ -53,8 +54,9 @@ nlohmann::ordered_json LauncherAPI::ajouter_jeu_manuel(const Argument& nom, cons
   try {
     const auto chemin = texte_argument(chemin_executable, "chemin_executable");
     if (!chemin || chemin->empty() || !platform::existe(*chemin)) return echec(std::string(kExecutableIntrouvable));
-    texte_argument(nom, "nom");
-    return echec("l'ajout de jeux n'est pas encore disponible");
+    const auto nom_texte = texte_argument(nom, "nom");
+    if (!nom_texte) throw std::invalid_argument("nom doit être un texte, pas null");
+    return {{"succes", true}, {"jeu", ajouter_jeu_perso(*nom_texte, *chemin)}};
   } catch (...) {
     return echec(message_de(std::current_exception()));
   }

@@ -45,6 +45,10 @@ std::string lire_fichier(std::string_view chemin);
 // flushed to disk, then renamed over `chemin`. On failure the old file is intact.
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu);
 
+// Creates `chemin` holding `contenu`, whole or not at all, unless something
+// is there already: then returns false and touches nothing.
+bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);
+
 // Opens `chemin` with the desktop's default action, as a double-click would.
 // Throws Erreur with the OS's text when the request is refused.
 void ouvrir(std::string_view chemin);

@@ -74,6 +74,16 @@ TEST_F(CliTest, LaunchOuvreAvecL_ApplicationDuBureau) {
   EXPECT_EQ(std::count(lancements.begin(), lancements.end(), '\n'), 2) << lancements;
 }
 
+TEST_F(CliTest, AddPuisScan) {
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/Mon jeu/jeu.exe", "MZ");
+  const json ajout = valeur(cli({"add", "Mon jeu", "C:/Jeux/Mon jeu/jeu.exe"}));
+  EXPECT_EQ(ajout["succes"], true);
+  EXPECT_EQ(ajout["jeu"]["executable"], R"(C:\Jeux\Mon jeu\jeu.exe)");
+  // The next scan lists it, from jeux_perso.json in the working folder.
+  EXPECT_EQ(valeur(cli({"scan"})), json::array({ajout["jeu"]}));
+  EXPECT_TRUE(std::filesystem::exists(monde_.travail() + "/jeux_perso.json"));
+}
+
 TEST_F(CliTest, AddSansExecutable) {
   EXPECT_EQ(valeur(cli({"add", "Jeu", R"(C:\absent.exe)"})),
             (json{{"succes", false}, {"message", "Exécutable introuvable"}}));

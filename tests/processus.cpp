@@ -2,19 +2,18 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace kestravon::test {
 
-Execution executer(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
-                   const std::map<std::string, std::string>& environnement) {
+Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
+               const std::map<std::string, std::string>& environnement) {
   int sortie[2], erreurs[2];
   if (pipe2(sortie, O_CLOEXEC) != 0 || pipe2(erreurs, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
@@ -33,9 +32,9 @@ Execution executer(const std::string& programme, const std::vector<std::string>&
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
     dup2(sortie[1], 1);
     dup2(erreurs[1], 2);
     if (chdir(dossier.c_str()) != 0) _exit(126);
@@ -44,9 +43,24 @@ Execution executer(const std::string& programme, const std::vector<std::string>&
   }
   close(sortie[1]);
   close(erreurs[1]);
+  sortie_ = sortie[0];
+  erreurs_ = erreurs[0];
+}
 
+Enfant::~Enfant() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    attendre();
+  }
+}
+
+void Enfant::tuer(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
+Execution Enfant::attendre() {
   Execution resultat;
-  pollfd fds[2] = {{sortie[0], POLLIN, 0}, {erreurs[0], POLLIN, 0}};
+  pollfd fds[2] = {{sortie_, POLLIN, 0}, {erreurs_, POLLIN, 0}};
   std::string* cibles[2] = {&resultat.sortie, &resultat.erreurs};
   int ouverts = 2;
   while (ouverts > 0) {
@@ -65,9 +79,15 @@ Execution executer(const std::string& programme, const std::vector<std::string>&
     }
   }
   int statut = 0;
-  waitpid(pid, &statut, 0);
+  waitpid(pid_, &statut, 0);
+  pid_ = -1;
   resultat.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
   return resultat;
+}
+
+Execution executer(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
+                   const std::map<std::string, std::string>& environnement) {
+  return Enfant(programme, arguments, dossier, environnement).attendre();
 }
 
 }  // namespace kestravon::test

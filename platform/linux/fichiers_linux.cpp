@@ -131,38 +131,84 @@ std::string lire_fichier(std::string_view chemin) {
   return contenu;
 }
 
+namespace {
+
+// A file being written beside its final place, so that putting it there is
+// atomic; removed unless it was put in place.
+class FichierTemporaire {
+ public:
+  FichierTemporaire(const std::string& natif, std::string_view chemin) : chemin_(chemin) {
+    const std::size_t barre = natif.rfind('/');
+    dossier_ = barre == std::string::npos ? "." : barre == 0 ? "/" : natif.substr(0, barre);
+    const std::string nom = barre == std::string::npos ? natif : natif.substr(barre + 1);
+    std::random_device alea;
+    int fd = -1;
+    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
+      nom_ = dossier_ + "/." + nom + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(alea());
+      fd = open(nom_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0 && errno != EEXIST) echouer("open", chemin, errno);
+    }
+    if (fd < 0) echouer("open", chemin, EEXIST);
+    fd_ = fd;
+  }
+  ~FichierTemporaire() {
+    if (fd_ >= 0) close(fd_);
+    if (!nom_.empty()) unlink(nom_.c_str());
+  }
+  FichierTemporaire(const FichierTemporaire&) = delete;
+  FichierTemporaire& operator=(const FichierTemporaire&) = delete;
+
+  // Created with the umask's mode; `mode`, when given, replaces it.
+  void ecrire(std::string_view contenu, std::optional<mode_t> mode = std::nullopt) {
+    if (mode && fchmod(fd_, *mode) != 0) echouer("fchmod", chemin_, errno);
+    ecrire_tout(fd_, contenu, chemin_);
+    if (fsync(fd_) != 0) echouer("fsync", chemin_, errno);
+    const int fd = std::exchange(fd_, -1);
+    if (close(fd) != 0) echouer("close", chemin_, errno);
+  }
+
+  const std::string& nom() const { return nom_; }
+
+  // The temporary file is now the final one: nothing to remove; the
+  // folder's new entry is flushed to disk too.
+  void place() {
+    nom_.clear();
+    Descripteur dossier(open(dossier_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.get() >= 0) fsync(dossier.get());
+  }
+
+ private:
+  std::string chemin_;
+  std::string dossier_;
+  std::string nom_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
-  const std::size_t barre = natif->rfind('/');
-  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : natif->substr(0, barre);
-  const std::string nom = barre == std::string::npos ? *natif : natif->substr(barre + 1);
+  FichierTemporaire temporaire(*natif, chemin);
+  struct stat ancien;
+  std::optional<mode_t> mode;
+  if (stat(natif->c_str(), &ancien) == 0) mode = ancien.st_mode & 07777;  // keeps the mode the user gave the file
+  temporaire.ecrire(contenu, mode);
+  if (rename(temporaire.nom().c_str(), natif->c_str()) != 0) echouer("rename", chemin, errno);
+  temporaire.place();
+}
 
-  // A hidden temporary name in the same folder, so that the rename is atomic.
-  std::random_device alea;
-  std::string temporaire;
-  int fd = -1;
-  for (int essai = 0; fd < 0 && essai < 100; ++essai) {
-    temporaire = dossier + "/." + nom + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(alea());
-    fd = open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) echouer("open", temporaire, errno);
+bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) echouer("open", chemin, ENOENT);
+  FichierTemporaire temporaire(*natif, chemin);
+  temporaire.ecrire(contenu);
+  // link() never replaces: a file already there stays as it is.
+  if (link(temporaire.nom().c_str(), natif->c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    echouer("link", chemin, errno);
   }
-  if (fd < 0) echouer("open", temporaire, EEXIST);
-  Descripteur temp(fd);
-  try {
-    struct stat ancien;
-    if (stat(natif->c_str(), &ancien) == 0) fchmod(temp.get(), ancien.st_mode & 07777);  // keep the user's mode
-    ecrire_tout(temp.get(), contenu, chemin);
-    if (fsync(temp.get()) != 0) echouer("fsync", chemin, errno);
-    if (close(temp.liberer()) != 0) echouer("close", chemin, errno);
-    if (rename(temporaire.c_str(), natif->c_str()) != 0) echouer("rename", chemin, errno);
-  } catch (...) {
-    unlink(temporaire.c_str());
-    throw;
-  }
-  // The rename itself must reach the disk too.
-  Descripteur dir(open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) fsync(dir.get());
+  return true;  // the temporary name goes away with `temporaire`
 }
 
 std::string dossier_courant() {

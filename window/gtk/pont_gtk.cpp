@@ -56,7 +56,7 @@ void executer(gpointer donnees, gpointer) {
   } catch (const std::exception& e) {  // out of memory while building the result
     appel->erreur = e.what();
   }
-  g_idle_add(livrer, appel);
+  g_idle_add_full(G_PRIORITY_DEFAULT, livrer, appel, nullptr);
 }
 
 gboolean recevoir(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reponse, gpointer donnees) {

@@ -1,0 +1,248 @@
+// The custom game list on real files in a temporary working folder.
+#include "catalogue/jeux_perso.hpp"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/banniere.hpp"
+#include "launcher/launcher_api.hpp"
+#include "tests/monde.hpp"
+
+namespace kestravon {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+class JeuxPersoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
+    for (const char* jeu : {"Jeux/Alpha/alpha.exe", "Jeux/Bêta/bêta.exe", "Jeux/Gamma/gamma.exe"}) {
+      test::Monde::ecrire(monde_.drive_c() + "/" + jeu, "MZ");
+    }
+  }
+  void TearDown() override { ASSERT_EQ(chdir(dossier_initial_.c_str()), 0); }
+
+  std::string fichier() const { return monde_.travail() + "/jeux_perso.json"; }
+  std::string contenu() const { return test::Monde::lire(fichier()); }
+  void stocker(std::string_view texte) const { test::Monde::ecrire(fichier(), texte); }
+
+  json ajouter(const json& nom, const json& chemin) { return api_.ajouter_jeu_manuel(nom, chemin); }
+
+  JeuxBruts lister(CheminsTraites chemins_traites = {}) {
+    JeuxBruts jeux_bruts;
+    charger_jeux_perso(chemins_traites, jeux_bruts);
+    return jeux_bruts;
+  }
+
+  std::vector<std::string> copies_de_cote() const {
+    std::vector<std::string> copies;
+    for (const auto& e : fs::directory_iterator(monde_.travail())) {
+      const std::string nom = e.path().filename().string();
+      if (nom.starts_with("jeux_perso.json.illisible-")) copies.push_back(nom);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+  }
+
+  const std::string dossier_initial_ = fs::current_path().string();
+  test::Monde monde_;
+  test::PrefixeActif prefixe_{monde_.prefixe()};
+  LauncherAPI api_;
+};
+
+TEST_F(JeuxPersoTest, PremierAjoutEcritLaFormeExacte) {
+  const json resultat = ajouter("Bêta & co", "C:/Jeux/Bêta/./bêta.exe");
+  const std::string avatar = url_banniere_avatar("Bêta & co");
+  EXPECT_EQ(resultat.dump(), R"({"succes":true,"jeu":{"nom":"Bêta & co","plateforme":"Personnalisé",)"
+                             R"("executable":"C:\\Jeux\\Bêta\\bêta.exe","banniere":")" +
+                                 avatar + R"(","temps_de_jeu":"0h","dernier_lancement":0}})");
+  EXPECT_EQ(contenu(),
+            "[\n"
+            "    {\n"
+            "        \"nom\": \"Bêta & co\",\n"
+            "        \"plateforme\": \"Personnalisé\",\n"
+            "        \"executable\": \"C:\\\\Jeux\\\\Bêta\\\\bêta.exe\",\n"
+            "        \"banniere\": \"" +
+                avatar +
+                "\",\n"
+                "        \"temps_de_jeu\": \"0h\",\n"
+                "        \"dernier_lancement\": 0\n"
+                "    }\n"
+                "]");
+}
+
+TEST_F(JeuxPersoTest, LesRecordsStockesGardentTousLeursMembres) {
+  stocker(R"([{"nom": "Ancien", "executable": "C:\\Jeux\\Alpha\\alpha.exe", "note": 4.5,
+              "tags": ["coop", [], {}], "extra": {"a": null, "b": [1, {"c": true}]}, "plateforme": "X"}])");
+  EXPECT_EQ(ajouter("", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
+  EXPECT_EQ(contenu(),
+            "[\n"
+            "    {\n"
+            "        \"nom\": \"Ancien\",\n"
+            "        \"executable\": \"C:\\\\Jeux\\\\Alpha\\\\alpha.exe\",\n"
+            "        \"note\": 4.5,\n"
+            "        \"tags\": [\n"
+            "            \"coop\",\n"
+            "            [],\n"
+            "            {}\n"
+            "        ],\n"
+            "        \"extra\": {\n"
+            "            \"a\": null,\n"
+            "            \"b\": [\n"
+            "                1,\n"
+            "                {\n"
+            "                    \"c\": true\n"
+            "                }\n"
+            "            ]\n"
+            "        },\n"
+            "        \"plateforme\": \"X\"\n"
+            "    },\n"
+            "    {\n"
+            "        \"nom\": \"\",\n"
+            "        \"plateforme\": \"Personnalisé\",\n"
+            "        \"executable\": \"C:\\\\Jeux\\\\Gamma\\\\gamma.exe\",\n"
+            "        \"banniere\": \"" +
+                url_banniere_avatar("") +
+                "\",\n"
+                "        \"temps_de_jeu\": \"0h\",\n"
+                "        \"dernier_lancement\": 0\n"
+                "    }\n"
+                "]");
+}
+
+TEST_F(JeuxPersoTest, FormeEcriteAvecLaFinDeLigneDeWindows) {
+  EXPECT_EQ(forme_ecrite(json::parse(R"([{"a": "x\ny", "b": []}])"), "\r\n"),
+            "[\r\n    {\r\n        \"a\": \"x\\ny\",\r\n        \"b\": []\r\n    }\r\n]");
+}
+
+TEST_F(JeuxPersoTest, DoublonsParExecutableStocke) {
+  ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+  const std::string apres_premier = contenu();
+  // The same executable again, or written with "/": success with a freshly built record, file unchanged.
+  for (const char* chemin : {R"(C:\Jeux\Alpha\alpha.exe)", "C:/Jeux/Alpha/alpha.exe"}) {
+    const json resultat = ajouter("Autre nom", chemin);
+    EXPECT_EQ(resultat["succes"], true);
+    EXPECT_EQ(resultat["jeu"]["nom"], "Autre nom");
+    EXPECT_EQ(contenu(), apres_premier);
+  }
+  // Letter case differs: a second record is stored (the file system here is case-sensitive,
+  // so the path must exist as written).
+  test::Monde::ecrire(monde_.drive_c() + "/jeux/alpha/alpha.exe", "MZ");
+  ASSERT_EQ(ajouter("alpha", R"(c:\jeux\alpha\alpha.exe)")["succes"], true);
+  EXPECT_EQ(json::parse(contenu()).size(), 2u);
+}
+
+TEST_F(JeuxPersoTest, ListageDansL_OrdreDuFichier) {
+  stocker(R"([
+    {"nom": "Alpha", "executable": "C:/Jeux/Alpha/alpha.exe", "perso": [1]},
+    {"nom": "Disparu", "executable": "C:\\Jeux\\Disparu\\x.exe"},
+    {"nom": "Alpha bis", "executable": "C:\\Jeux\\Alpha\\.\\alpha.exe"},
+    {"nom": "Bêta", "executable": "C:\\Jeux\\Bêta\\bêta.exe", "temps_de_jeu": "3.0h", "dernier_lancement": 17},
+    {"nom": "Gamma", "executable": "C:\\Jeux\\Gamma\\gamma.exe"}
+  ])");
+  const std::string avant = contenu();
+  // Gamma's executable is already taken by a Steam game of this scan.
+  const JeuxBruts jeux = lister({R"(C:\Jeux\Gamma\gamma.exe)"});
+  ASSERT_EQ(jeux.size(), 2u);
+  // The stored executable text is kept; missing members go at the end.
+  EXPECT_EQ(
+      jeux[0].dump(),
+      R"({"nom":"Alpha","executable":"C:/Jeux/Alpha/alpha.exe","perso":[1],"temps_de_jeu":"0h","dernier_lancement":0})");
+  EXPECT_EQ(jeux[1].dump(),
+            R"({"nom":"Bêta","executable":"C:\\Jeux\\Bêta\\bêta.exe","temps_de_jeu":"3.0h","dernier_lancement":17})");
+  EXPECT_EQ(contenu(), avant);  // the listing never writes
+}
+
+TEST_F(JeuxPersoTest, ListageArreteALaPremiereEntreeMalFormee) {
+  const char* mauvaises[] = {R"("texte")", R"({"nom": "sans executable"})", R"({"executable": 12})", "[]", "null"};
+  for (const char* mauvaise : mauvaises) {
+    stocker(std::string(R"([{"executable": "C:\\Jeux\\Alpha\\alpha.exe"}, )") + mauvaise +
+            R"(, {"executable": "C:\\Jeux\\Gamma\\gamma.exe"}])");
+    const JeuxBruts jeux = lister();
+    ASSERT_EQ(jeux.size(), 1u) << mauvaise;
+    EXPECT_EQ(jeux[0]["executable"], R"(C:\Jeux\Alpha\alpha.exe)");
+  }
+  for (const char* illisible :
+       {"", "{\"executable\": \"C:\\\\x\"}", "[{\"executable\": \"C:\\\\Jeux\\\\Alpha\\\\alpha.exe\"", "[\"\xFF\"]"}) {
+    stocker(illisible);
+    EXPECT_TRUE(lister().empty()) << illisible;
+  }
+}
+
+TEST_F(JeuxPersoTest, MarqueDOrdreDesOctetsAcceptee) {
+  stocker("\xEF\xBB\xBF[{\"nom\": \"Alpha\", \"executable\": \"C:\\\\Jeux\\\\Alpha\\\\alpha.exe\"}]");
+  EXPECT_EQ(lister().size(), 1u);
+  ASSERT_EQ(ajouter("Gamma", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
+  const json liste = json::parse(contenu());  // rewritten without the mark, both records kept
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[0]["nom"], "Alpha");
+  EXPECT_TRUE(copies_de_cote().empty());
+}
+
+TEST_F(JeuxPersoTest, ContenuIllisibleMisDeCoteAvantLAjout) {
+  const std::string illisibles[] = {"[{\"nom\": \"Perdu ?\", \"executable\": \"C:\\\\x.exe\"},]", "[\"\xFF\"]"};
+  for (const auto& illisible : illisibles) {
+    stocker(illisible);
+    ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+    EXPECT_EQ(json::parse(contenu()).size(), 1u);  // the new list holds the new record alone
+  }
+  // Each unreadable content has its own copy; none overwrote an earlier one.
+  ASSERT_EQ(copies_de_cote(), (std::vector<std::string>{"jeux_perso.json.illisible-1", "jeux_perso.json.illisible-2"}));
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-1"), illisibles[0]);
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-2"), illisibles[1]);
+}
+
+TEST_F(JeuxPersoTest, FichierVideRemplaceSansCopie) {
+  stocker("");
+  ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+  EXPECT_EQ(json::parse(contenu()).size(), 1u);
+  EXPECT_TRUE(copies_de_cote().empty());
+}
+
+TEST_F(JeuxPersoTest, EchecsSansToucherAuFichier) {
+  struct Cas {
+    const char* stocke;
+    const char* attendu;  // in the message
+  } const cas[] = {
+      {R"({"nom": "pas une liste"})", "pas une liste"},
+      {R"("texte")", "pas une liste"},
+      {R"([{"executable": "C:\\autre.exe"}, 3])", "l'entrée 2 n'est pas un objet"},
+      {R"([{"nom": "sans executable"}])", "l'entrée 1 n'a pas de membre \"executable\""},
+  };
+  for (const auto& c : cas) {
+    stocker(c.stocke);
+    const json resultat = ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)");
+    EXPECT_EQ(resultat["succes"], false) << c.stocke;
+    EXPECT_NE(resultat["message"].get<std::string>().find(c.attendu), std::string::npos) << resultat;
+    EXPECT_EQ(contenu(), c.stocke);
+  }
+  // Entries after the match are not looked at.
+  stocker(R"([{"executable": "C:\\Jeux\\Alpha\\alpha.exe"}, 3])");
+  EXPECT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+  // A name that is not text.
+  for (const json& nom : {json(), json(3), json::array()}) {
+    const json resultat = ajouter(nom, R"(C:\Jeux\Gamma\gamma.exe)");
+    EXPECT_EQ(resultat["succes"], false) << nom;
+    EXPECT_NE(resultat["message"].get<std::string>().find("nom doit être un texte"), std::string::npos);
+  }
+  EXPECT_EQ(contenu(), R"([{"executable": "C:\\Jeux\\Alpha\\alpha.exe"}, 3])");
+}
+
+TEST_F(JeuxPersoTest, EcritureImpossible) {
+  // The working folder is gone: the write fails and says why.
+  const std::string dossier = monde_.racine() + "/ephemere";
+  fs::create_directory(dossier);
+  ASSERT_EQ(chdir(dossier.c_str()), 0);
+  fs::remove(dossier);
+  const json resultat = ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)");
+  EXPECT_EQ(resultat["succes"], false);
+  EXPECT_NE(resultat["message"].get<std::string>().find("jeux_perso.json"), std::string::npos) << resultat;
+}
+
+}  // namespace
+}  // namespace kestravon
