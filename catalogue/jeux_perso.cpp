@@ -1,5 +1,6 @@
 #include "catalogue/jeux_perso.hpp"
 
+#include "catalogue/ajout_en_une_passe.hpp"
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
 #include "platform/platform.hpp"
@@ -22,11 +23,14 @@ void mettre_de_cote(std::string_view contenu) {
   throw ErreurJeuxPerso(std::string(kConfigPath) + " : illisible, et aucun nom libre pour en garder une copie");
 }
 
-// The stored list the add appends to: empty when there is no file, or when
-// its content cannot be read as JSON (that content is kept aside first).
-nlohmann::ordered_json lire_pour_ajout() {
-  if (!platform::existe(kConfigPath)) return nlohmann::ordered_json::array();
-  const std::string contenu = platform::lire_fichier(kConfigPath);
+std::string_view sans_marque(std::string_view contenu) {
+  if (contenu.starts_with(kMarqueOrdreOctets)) contenu.remove_prefix(kMarqueOrdreOctets.size());
+  return contenu;
+}
+
+// The stored list the add appends to: empty when its content cannot be
+// read as JSON (that content is kept aside first).
+nlohmann::ordered_json liste_pour_ajout(std::string_view contenu) {
   auto jeux_perso = lire_jeux_perso(contenu);
   if (!jeux_perso) {
     if (!contenu.empty()) mettre_de_cote(contenu);
@@ -56,8 +60,7 @@ bool executable_deja_stocke(const nlohmann::ordered_json& jeux_perso, const std:
 }  // namespace
 
 std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu) {
-  if (contenu.starts_with(kMarqueOrdreOctets)) contenu.remove_prefix(kMarqueOrdreOctets.size());
-  auto valeur = nlohmann::ordered_json::parse(contenu, nullptr, false);  // strict UTF-8, no exception
+  auto valeur = nlohmann::ordered_json::parse(sans_marque(contenu), nullptr, false);  // strict UTF-8, no exception
   if (valeur.is_discarded()) return std::nullopt;
   return valeur;
 }
@@ -82,12 +85,25 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
   if (!est_utf8_valide(nom)) throw ErreurJeuxPerso("le nom n'est pas un texte UTF-8 valide");
   if (!est_utf8_valide(chemin_executable)) throw ErreurJeuxPerso("le chemin n'est pas un texte UTF-8 valide");
 
-  nlohmann::ordered_json jeux_perso = lire_pour_ajout();
   Jeu nouveau_jeu = creer_jeu(nom, kPlateformePersonnalise, normaliser_chemin(chemin_executable),
                               url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0);
+  const std::string_view fin_de_ligne = platform::fin_de_ligne();
+  if (!platform::existe(kConfigPath)) {
+    platform::ecrire_fichier_atomique(kConfigPath, forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
+    return nouveau_jeu;
+  }
+  const std::string contenu = platform::lire_fichier(kConfigPath);
+
+  // A list as the program writes it is extended in one pass; the full
+  // parse decides everything else.
+  if (auto rapide = ajouter_en_une_passe(sans_marque(contenu), nouveau_jeu, fin_de_ligne)) {
+    if (!rapide->deja_stocke) platform::ecrire_fichier_atomique(kConfigPath, rapide->texte);
+    return nouveau_jeu;
+  }
+  nlohmann::ordered_json jeux_perso = liste_pour_ajout(contenu);
   if (!executable_deja_stocke(jeux_perso, nouveau_jeu["executable"].get_ref<const std::string&>())) {
     jeux_perso.push_back(nouveau_jeu);
-    platform::ecrire_fichier_atomique(kConfigPath, forme_ecrite(jeux_perso, platform::fin_de_ligne()));
+    platform::ecrire_fichier_atomique(kConfigPath, forme_ecrite(jeux_perso, fin_de_ligne));
   }
   return nouveau_jeu;
 }

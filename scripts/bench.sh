@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks; each prints its own figures.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+"$racine/scripts/dependances.sh"
+"$racine/scripts/construire.sh" "$racine/build" -DCMAKE_BUILD_TYPE=Release
+echo "== Ajout d'un jeu à une liste de 10 000 jeux"
+"$racine/build/bench/bench_ajout_jeu_perso" "$@"
