@@ -3,6 +3,6 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh"
-"$racine/scripts/construire.sh" "$racine/build" -DCMAKE_BUILD_TYPE=Release
+"$racine/scripts/construire.sh" "$racine/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 echo "== Ajout d'un jeu à une liste de 10 000 jeux"
-"$racine/build/bench/bench_ajout_jeu_perso" "$@"
+"$racine/build-bench/bench/bench_ajout_jeu_perso" "$@"
