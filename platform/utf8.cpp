@@ -1,5 +1,7 @@
 #include "platform/utf8.hpp"
 
+#include <cstring>
+
 namespace kestravon {
 
 namespace {
@@ -23,19 +25,49 @@ std::size_t longueur_sequence(const unsigned char* p, const unsigned char* fin) 
 
 }  // namespace
 
-bool est_utf8_valide(std::string_view texte) {
-  auto p = reinterpret_cast<const unsigned char*>(texte.data());
-  const auto fin = p + texte.size();
+// Where the first byte that does not decode lies, or the end.
+const unsigned char* premier_invalide(const unsigned char* p, const unsigned char* fin) {
   while (p < fin) {
+    // Eight ASCII bytes at a time: most of these files are ASCII.
+    while (fin - p >= 8) {
+      std::uint64_t mot;
+      std::memcpy(&mot, p, 8);
+      if (mot & 0x8080808080808080ull) break;
+      p += 8;
+    }
+    if (p >= fin) break;
     if (*p < 0x80) {
       ++p;
       continue;
     }
     const std::size_t n = longueur_sequence(p, fin);
-    if (n == 0) return false;
+    if (n == 0) return p;
     p += n;
   }
-  return true;
+  return fin;
+}
+
+bool est_utf8_valide(std::string_view texte) {
+  const auto debut = reinterpret_cast<const unsigned char*>(texte.data());
+  return premier_invalide(debut, debut + texte.size()) == debut + texte.size();
+}
+
+std::string_view sans_sequences_invalides(std::string_view texte, std::string& copie) {
+  auto p = reinterpret_cast<const unsigned char*>(texte.data());
+  const auto fin = p + texte.size();
+  const unsigned char* invalide = premier_invalide(p, fin);
+  if (invalide == fin) return texte;
+  copie.clear();
+  copie.reserve(texte.size());
+  while (invalide != fin) {
+    copie.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(invalide - p));
+    // Dropped one byte at a time: the continuation bytes after a bad lead
+    // byte cannot start a sequence either, so they go too, and ASCII stays.
+    p = invalide + 1;
+    invalide = premier_invalide(p, fin);
+  }
+  copie.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(fin - p));
+  return copie;
 }
 
 void ajouter_utf8(std::string& sortie, std::uint32_t point) {

@@ -1,11 +1,108 @@
 #include "steam/bibliotheques.hpp"
 
+#include <algorithm>
+
+#include "catalogue/banniere.hpp"
+#include "catalogue/chemin.hpp"
+#include "platform/platform.hpp"
+#include "platform/utf8.hpp"
+#include "steam/executable.hpp"
+#include "steam/motifs_vdf.hpp"
+
 namespace kestravon {
 
-// The Steam library reader comes with its own change; until then Steam adds no game.
+namespace {
 
-std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_path) { return {steam_path}; }
+// Steam's own files are read strictly: a byte that is not UTF-8 fails the file.
+std::string lire_utf8_strict(const std::string& chemin) {
+  std::string texte = platform::lire_fichier(chemin);
+  if (!est_utf8_valide(texte)) throw platform::Erreur(chemin + ": not valid UTF-8");
+  return texte;
+}
 
-void scanner_bibliotheques_steam(const std::string&, const SteamData&, CheminsTraites&, JeuxBruts&) {}
+// The file doubles its backslashes: every pair, from left to right, becomes one.
+std::string dedoubler_antislashs(std::string_view valeur) {
+  std::string chemin;
+  chemin.reserve(valeur.size());
+  for (std::size_t i = 0; i < valeur.size(); ++i) {
+    chemin += valeur[i];
+    if (valeur[i] == '\\' && i + 1 < valeur.size() && valeur[i + 1] == '\\') ++i;
+  }
+  return chemin;
+}
+
+bool est_manifeste(std::string_view nom) {
+  constexpr std::string_view kDebut = "appmanifest_", kFin = ".acf";
+  if (nom.size() < kDebut.size() + kFin.size()) return false;
+  auto egal_sans_casse = [](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
+    });
+  };
+  return egal_sans_casse(nom.substr(0, kDebut.size()), kDebut) &&
+         egal_sans_casse(nom.substr(nom.size() - kFin.size()), kFin);
+}
+
+// One manifest's record, appended to `jeux_bruts`; nothing when the manifest
+// is incomplete or its game has no acceptable executable.
+void lire_manifeste(const std::string& steamapps, const std::string& manifeste, const SteamData& steam_data,
+                    CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
+  const std::string texte = lire_utf8_strict(joindre_chemin(steamapps, manifeste));
+  const auto nom = chercher_entree(texte, kName);
+  const auto dossier = chercher_entree(texte, kInstallDir);
+  if (!nom || !dossier) return;
+  const auto app_id = chercher_entree(texte, kAppId);
+
+  const std::string common = joindre_chemin(joindre_chemin(steamapps, "common"), dossier->valeur);
+  if (!platform::existe(common)) return;
+  auto executable = choisir_executable(common, chemins_traites);
+  if (!executable) return;
+
+  const StatsJeu* stats = nullptr;
+  if (app_id) {
+    const auto it = steam_data.find(std::string(app_id->valeur));
+    if (it != steam_data.end()) stats = &it->second;
+  }
+  jeux_bruts.push_back(creer_jeu(std::string(nom->valeur), kPlateformeSteam, std::move(*executable),
+                                 app_id ? url_banniere_steam(app_id->valeur) : url_banniere_avatar(nom->valeur),
+                                 stats ? stats->temps_de_jeu : std::string(kAucunTempsDeJeu),
+                                 stats ? stats->dernier_lancement : 0));
+}
+
+}  // namespace
+
+std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_path) {
+  std::vector<std::string> paths{steam_path};
+  const std::string vdf = joindre_chemin(joindre_chemin(steam_path, "steamapps"), "libraryfolders.vdf");
+  if (!platform::existe(vdf)) return paths;
+  const std::string texte = lire_utf8_strict(vdf);
+  for (auto entree = chercher_entree(texte, kPath); entree; entree = chercher_entree(texte, kPath, entree->fin)) {
+    std::string chemin = dedoubler_antislashs(entree->valeur);
+    if (std::find(paths.begin(), paths.end(), chemin) == paths.end()) paths.push_back(std::move(chemin));
+  }
+  return paths;
+}
+
+void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData& steam_data,
+                                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
+  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam_path)) {
+    const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
+    std::optional<std::vector<platform::Entree>> entrees;
+    try {
+      entrees = platform::lister(steamapps);
+    } catch (const platform::Erreur&) {
+      // A library that cannot be listed yields no game.
+    }
+    if (!entrees) continue;
+    for (const auto& entree : *entrees) {
+      if (!est_manifeste(entree.nom)) continue;
+      try {
+        lire_manifeste(steamapps, entree.nom, steam_data, chemins_traites, jeux_bruts);
+      } catch (const std::exception&) {
+        // This manifest alone is skipped; the records already appended stay.
+      }
+    }
+  }
+}
 
 }  // namespace kestravon

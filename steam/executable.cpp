@@ -1,7 +1,84 @@
 #include "steam/executable.hpp"
 
+#include <vector>
+
+#include "catalogue/chemin.hpp"
+#include "platform/platform.hpp"
+
 namespace kestravon {
 
-std::optional<std::string> choisir_executable(const std::string&, CheminsTraites&) { return std::nullopt; }
+namespace {
+
+char minuscule_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool finit_par_exe(std::string_view nom) {
+  if (nom.size() < 4) return false;
+  const std::string_view fin = nom.substr(nom.size() - 4);
+  return fin[0] == '.' && minuscule_ascii(fin[1]) == 'e' && minuscule_ascii(fin[2]) == 'x' &&
+         minuscule_ascii(fin[3]) == 'e';
+}
+
+// Installers, uninstallers and launchers are never the game: the whole path
+// is looked at, folder names included.
+bool est_exclu(std::string_view chemin) {
+  std::string bas(chemin);
+  for (char& c : bas) c = minuscule_ascii(c);
+  return bas.find("launcher") != std::string::npos || bas.find("unins") != std::string::npos ||
+         bas.find("redist") != std::string::npos;
+}
+
+std::vector<platform::Entree> lister_ou_rien(const std::string& dossier) {
+  try {
+    if (auto entrees = platform::lister(dossier)) return std::move(*entrees);
+  } catch (const platform::Erreur&) {
+    // A folder that cannot be listed is passed over.
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> choisir_executable(const std::string& common, CheminsTraites& chemins_traites) {
+  // Depth first, a folder's own files before its subfolders, each subtree
+  // whole before the next sibling; a folder is listed only when reached.
+  struct Dossier {
+    std::string chemin;
+    std::vector<platform::Entree> entrees;
+    std::size_t prochain_sous_dossier = 0;
+  };
+  std::vector<Dossier> pile;
+  auto entrer = [&](std::string chemin) -> std::optional<std::string> {
+    std::vector<platform::Entree> entrees = lister_ou_rien(chemin);
+    Dossier dossier{std::move(chemin), std::move(entrees), 0};
+    for (const auto& e : dossier.entrees) {
+      if (e.est_dossier || e.nom.starts_with('.') || !finit_par_exe(e.nom)) continue;
+      const std::string candidat = joindre_chemin(dossier.chemin, e.nom);
+      if (est_exclu(candidat)) continue;
+      std::string normal = normaliser_chemin(candidat);
+      if (chemins_traites.contains(normal)) continue;
+      chemins_traites.insert(normal);
+      return normal;
+    }
+    pile.push_back(std::move(dossier));
+    return std::nullopt;
+  };
+
+  if (auto trouve = entrer(common)) return trouve;
+  while (!pile.empty()) {
+    Dossier& haut = pile.back();
+    while (haut.prochain_sous_dossier < haut.entrees.size()) {
+      const auto& e = haut.entrees[haut.prochain_sous_dossier];
+      if (e.est_dossier && !e.lien_vers_dossier && !e.nom.starts_with('.')) break;
+      ++haut.prochain_sous_dossier;
+    }
+    if (haut.prochain_sous_dossier == haut.entrees.size()) {
+      pile.pop_back();
+      continue;
+    }
+    std::string sous_dossier = joindre_chemin(haut.chemin, haut.entrees[haut.prochain_sous_dossier++].nom);
+    if (auto trouve = entrer(std::move(sous_dossier))) return trouve;
+  }
+  return std::nullopt;
+}
 
 }  // namespace kestravon

@@ -1,13 +1,65 @@
 #include "steam/statistiques.hpp"
 
-#include "catalogue/jeu.hpp"
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "catalogue/chemin.hpp"
+#include "platform/platform.hpp"
+#include "platform/utf8.hpp"
+#include "steam/motifs_vdf.hpp"
 
 namespace kestravon {
 
-// The statistics reader comes with the Steam library reader's change.
+namespace {
 
-void lire_stats_steam(const std::string&, SteamData&) {}
+// The block's value for `motif`, 0 when absent. A run of digits too long for
+// 64 bits is no meaningful statistic: it counts as absent too.
+std::uint64_t lire_nombre(std::string_view bloc, const MotifEntree& motif) {
+  const auto entree = chercher_entree(bloc, motif);
+  if (!entree) return 0;
+  std::uint64_t nombre = 0;
+  const auto [fin, erreur] =
+      std::from_chars(entree->valeur.data(), entree->valeur.data() + entree->valeur.size(), nombre);
+  return erreur == std::errc() ? nombre : 0;
+}
 
-std::string formater_temps_de_jeu(std::uint64_t) { return std::string(kAucunTempsDeJeu); }
+void lire_localconfig(const std::string& chemin, SteamData& steam_data) {
+  const std::string brut = platform::lire_fichier(chemin);
+  std::string copie;
+  const std::string_view texte = sans_sequences_invalides(brut, copie);  // read leniently
+  for (auto bloc = chercher_bloc_app(texte); bloc; bloc = chercher_bloc_app(texte, bloc->fin)) {
+    // A later block for the same app replaces the earlier entry whole.
+    steam_data.insert_or_assign(
+        std::string(bloc->app_id),
+        StatsJeu{formater_temps_de_jeu(lire_nombre(bloc->texte, kPlaytime)), lire_nombre(bloc->texte, kLastPlayed)});
+  }
+}
+
+}  // namespace
+
+void lire_stats_steam(const std::string& steam_path, SteamData& steam_data) {
+  try {
+    const std::string userdata = joindre_chemin(steam_path, "userdata");
+    if (!platform::existe(userdata)) return;
+    const auto utilisateurs = platform::lister(userdata);
+    if (!utilisateurs) return;
+    for (const auto& utilisateur : *utilisateurs) {
+      const std::string localconfig =
+          joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");
+      if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data);
+    }
+  } catch (const std::exception&) {
+    // The statistics read so far stay; the scan goes on.
+  }
+}
+
+std::string formater_temps_de_jeu(std::uint64_t minutes) {
+  // printf rounds the exact binary quotient to one decimal, ties to even.
+  char texte[48];
+  std::snprintf(texte, sizeof texte, "%.1fh", static_cast<double>(minutes) / 60.0);
+  if (std::string_view(texte) == "0.0h") return std::string(kAucunTempsDeJeu);
+  return texte;
+}
 
 }  // namespace kestravon

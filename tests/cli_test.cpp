@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "catalogue/banniere.hpp"
+#include "platform/linux/prefixe_wine.hpp"
+#include "tests/fichiers_steam.hpp"
 #include "tests/monde.hpp"
 #include "tests/processus.hpp"
 
@@ -36,6 +39,78 @@ TEST_F(CliTest, ScanSansSteamEtAvecSteam) {
   EXPECT_EQ(valeur(cli({"scan"})), json::array());
   // The scan writes nothing in the working folder.
   EXPECT_TRUE(std::filesystem::is_empty(monde_.travail()));
+}
+
+// A world that looks like a real Steam install: three libraries, dozens of
+// games with launchers and redistributables beside them, two users.
+TEST_F(CliTest, ScanDUneInstallationSteam) {
+  const std::string steam = R"(C:\Program Files (x86)\Steam)";
+  const std::vector<std::string> bibliotheques = {steam, R"(D:\SteamLibrary)", R"(C:\Jeux [SSD]\Steam)"};
+  std::filesystem::create_directories(monde_.racine() + "/d");
+  std::filesystem::create_directory_symlink(monde_.racine() + "/d", monde_.prefixe() + "/dosdevices/d:");
+  monde_.installer_steam(steam);
+  auto linux_ = [&](const std::string& w) { return *platform::chemin_linux(w, monde_.prefixe()); };
+  test::Monde::ecrire(linux_(steam) + "/steamapps/libraryfolders.vdf", test::texte_libraryfolders(bibliotheques));
+
+  // Every game has one acceptable executable, so that only the manifests' order matters.
+  struct Jeu {
+    std::string bibliotheque, app_id, nom, exe;
+  };
+  std::map<std::string, Jeu> par_manifeste;  // Linux path of the manifest -> game
+  for (int i = 0; i < 36; ++i) {
+    const std::string& bibliotheque = bibliotheques[i % 3];
+    const std::string app_id = i % 9 == 4 ? "" : std::to_string(1000 + i);
+    const std::string nom = "Jeu " + std::to_string(i) + (i % 5 == 0 ? " – édition spéciale" : "");
+    const std::string dossier = "Jeu" + std::to_string(i);
+    const std::string common = linux_(bibliotheque) + "/steamapps/common/" + dossier;
+    const std::string manifeste =
+        linux_(bibliotheque) + "/steamapps/appmanifest_" + (app_id.empty() ? "x" + std::to_string(i) : app_id) + ".acf";
+    test::Monde::ecrire(manifeste, test::texte_manifeste(app_id, nom, dossier));
+    test::Monde::ecrire(common + "/Launcher.exe", "MZ");
+    test::Monde::ecrire(common + "/_CommonRedist/DirectX/DXSETUP.exe", "MZ");
+    test::Monde::ecrire(common + "/unins000.exe", "MZ");
+    test::Monde::ecrire(common + "/data/readme.txt", "");
+    const std::string exe = i % 2 ? "bin/win64/Jeu.exe" : "Jeu.exe";
+    test::Monde::ecrire(common + "/" + exe, "MZ");
+    std::string exe_windows = exe;
+    std::replace(exe_windows.begin(), exe_windows.end(), '/', '\\');
+    par_manifeste[manifeste] = {bibliotheque, app_id, nom,
+                                bibliotheque + R"(\steamapps\common\)" + dossier + "\\" + exe_windows};
+  }
+  // Two users; where both played a game, the one listed last wins.
+  const std::string userdata = linux_(steam) + "/userdata";
+  test::Monde::ecrire(userdata + "/11111/config/localconfig.vdf",
+                      test::texte_localconfig({{"1000", "\"Playtime\" \"90\" \"LastPlayed\" \"1700000000\""},
+                                               {"1003", "\"Playtime\" \"15\""}}));
+  test::Monde::ecrire(userdata + "/22222/config/localconfig.vdf",
+                      test::texte_localconfig({{"1003", "\"Playtime\" \"720\" \"LastPlayed\" \"1710000000\""},
+                                               {"1006", "\"LastPlayed\" \"1600000000\""}}));
+  const auto utilisateurs = test::ordre_du_systeme(userdata);
+  const bool dernier_22222 = utilisateurs.back() == "22222";
+  const std::map<std::string, std::pair<std::string, int>> stats = {
+      {"1000", {"1.5h", 1700000000}},
+      {"1003",
+       dernier_22222 ? std::pair<std::string, int>{"12.0h", 1710000000} : std::pair<std::string, int>{"0.2h", 0}},
+      {"1006", {"0h", 1600000000}}};
+
+  json attendu = json::array();
+  for (const auto& bibliotheque : bibliotheques) {
+    const std::string steamapps = linux_(bibliotheque) + "/steamapps";
+    for (const auto& nom : test::ordre_du_systeme(steamapps)) {
+      const auto it = par_manifeste.find(steamapps + "/" + nom);
+      if (it == par_manifeste.end()) continue;
+      const Jeu& j = it->second;
+      const auto s = stats.find(j.app_id);
+      attendu.push_back({{"nom", j.nom},
+                         {"plateforme", "Steam"},
+                         {"executable", j.exe},
+                         {"banniere", j.app_id.empty() ? url_banniere_avatar(j.nom) : url_banniere_steam(j.app_id)},
+                         {"temps_de_jeu", s == stats.end() ? "0h" : s->second.first},
+                         {"dernier_lancement", s == stats.end() ? 0 : s->second.second}});
+    }
+  }
+  ASSERT_EQ(attendu.size(), 36u);
+  EXPECT_EQ(valeur(cli({"scan"})).dump(2), attendu.dump(2));
 }
 
 TEST_F(CliTest, LaunchResultats) {

@@ -1,5 +1,6 @@
 #include "tests/monde.hpp"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -61,6 +62,18 @@ std::string Monde::lire(const std::string& chemin) {
   std::ostringstream contenu;
   contenu << fichier.rdbuf();
   return contenu.str();
+}
+
+std::vector<std::string> ordre_du_systeme(const std::string& dossier) {
+  std::vector<std::string> noms;
+  DIR* d = opendir(dossier.c_str());
+  if (!d) throw std::runtime_error("cannot list " + dossier);
+  for (const dirent* e; (e = readdir(d));) {
+    const std::string_view nom = e->d_name;
+    if (nom != "." && nom != "..") noms.emplace_back(nom);
+  }
+  closedir(d);
+  return noms;
 }
 
 PrefixeActif::PrefixeActif(const std::string& prefixe) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestravon::test {
 
@@ -31,6 +32,10 @@ class Monde {
  private:
   std::string racine_;
 };
+
+// The names in a folder (without "." and ".."), in the order the file
+// system lists them: tests that depend on it state their expectation from it.
+std::vector<std::string> ordre_du_systeme(const std::string& dossier);
 
 // Sets WINEPREFIX for the test process while alive; restores it after.
 class PrefixeActif {

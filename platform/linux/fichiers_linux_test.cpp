@@ -1,5 +1,4 @@
 // The Linux platform layer on real folders inside a temporary Wine prefix.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -43,13 +42,8 @@ TEST_F(FichiersLinux, ListerDansL_OrdreDuSysteme) {
   fs::create_symlink(dossier + "/b.exe", dossier + "/lienB");
 
   // The expected order is the file system's own.
-  std::vector<std::string> ordre;
-  DIR* d = opendir(dossier.c_str());
-  for (dirent* e; (e = readdir(d));) {
-    const std::string nom = e->d_name;
-    if (nom != "." && nom != ".." && nom.find('\xFF') == std::string::npos) ordre.push_back(nom);
-  }
-  closedir(d);
+  std::vector<std::string> ordre = test::ordre_du_systeme(dossier);
+  std::erase_if(ordre, [](const std::string& nom) { return nom.find('\xFF') != std::string::npos; });
 
   const auto entrees = lister(R"(C:\Liste)");
   ASSERT_TRUE(entrees);

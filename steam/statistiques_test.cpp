@@ -1,0 +1,97 @@
+// Steam's play statistics: the hours text, and every user's localconfig.vdf.
+#include "steam/statistiques.hpp"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/fichiers_steam.hpp"
+#include "tests/monde.hpp"
+
+namespace kestravon {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FormaterTempsDeJeu, UneDecimaleArrondiePair) {
+  struct Cas {
+    std::uint64_t minutes;
+    const char* texte;
+  } const cas[] = {
+      {0, "0h"},    {1, "0h"},     {2, "0h"},      {3, "0.1h"},   // 3/60 is just above 0.05
+      {9, "0.1h"},  {15, "0.2h"},  {45, "0.8h"},   {60, "1.0h"},  // 9/60 just below 0.15; exact ties to even
+      {90, "1.5h"}, {135, "2.2h"}, {720, "12.0h"}, {999, "16.6h"}, {6000000, "100000.0h"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(formater_temps_de_jeu(c.minutes), c.texte) << c.minutes;
+}
+
+class StatistiquesTest : public testing::Test {
+ protected:
+  std::string userdata() const { return monde_.drive_c() + "/Steam/userdata"; }
+  void utilisateur(const std::string& id, const std::string& localconfig) const {
+    test::Monde::ecrire(userdata() + "/" + id + "/config/localconfig.vdf", localconfig);
+  }
+  SteamData lire() const {
+    SteamData steam_data;
+    lire_stats_steam(R"(C:\Steam)", steam_data);
+    return steam_data;
+  }
+  static std::string stats(const SteamData& d, const std::string& id) {
+    const auto it = d.find(id);
+    return it == d.end() ? "absent" : it->second.temps_de_jeu + "/" + std::to_string(it->second.dernier_lancement);
+  }
+
+  test::Monde monde_;
+  test::PrefixeActif prefixe_{monde_.prefixe()};
+};
+
+TEST_F(StatistiquesTest, SansUserdata) { EXPECT_TRUE(lire().empty()); }
+
+TEST_F(StatistiquesTest, BlocsEtEntrees) {
+  utilisateur("1001", test::texte_localconfig({
+                          {"10", "\"Playtime\"\t\t\"90\"\n\"LastPlayed\"\t\t\"1700000000\""},
+                          {"20", "\"Playtime\" \"135\""},  // no LastPlayed
+                          {"30", "\"LastPlayed\"\"5\""},   // no Playtime; no white space needed
+                          {"40", "\"cloud\" { \"q\" \"1\" }\n\"Playtime\" \"600\""},  // nested section first
+                          {"50", "\"Playtime2wks\" \"60\" \"Playtime\" \"60\""},      // a longer key does not count
+                          {"60", "\"Playtime\" \"99999999999999999999999\""},         // beyond 64 bits
+                      }));
+  const SteamData d = lire();
+  EXPECT_EQ(stats(d, "10"), "1.5h/1700000000");
+  EXPECT_EQ(stats(d, "20"), "2.2h/0");
+  EXPECT_EQ(stats(d, "30"), "0h/5");
+  EXPECT_EQ(stats(d, "40"), "0h/0");
+  EXPECT_EQ(stats(d, "50"), "1.0h/0");
+  EXPECT_EQ(stats(d, "60"), "0h/0");
+}
+
+TEST_F(StatistiquesTest, LUtilisateurListeEnDernierGagne) {
+  utilisateur("111", test::texte_localconfig({{"10", "\"Playtime\" \"600\" \"LastPlayed\" \"7\""}}));
+  utilisateur("222", test::texte_localconfig({{"10", "\"LastPlayed\" \"9\""}}));
+  test::Monde::ecrire(userdata() + "/ac.txt", "un fichier, pas un utilisateur");
+  auto noms = test::ordre_du_systeme(userdata());
+  std::erase(noms, "ac.txt");
+  // The later user's block replaces the entry whole, even without a play time.
+  EXPECT_EQ(stats(lire(), "10"), noms.back() == "222" ? "0h/9" : "10.0h/7");
+}
+
+TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
+  // The bad bytes are dropped, so what they separated meets.
+  utilisateur("1", "\"10\"\xFF{\"Playtime\"\xC3\"60\"}\xE2\x82 \"20\" { \"Playtime\" \"120\" }");
+  const SteamData d = lire();
+  EXPECT_EQ(stats(d, "10"), "1.0h/0");
+  EXPECT_EQ(stats(d, "20"), "2.0h/0");
+}
+
+TEST_F(StatistiquesTest, UnFichierIllisibleGardeCeQuiEstLu) {
+  utilisateur("1", test::texte_localconfig({{"10", "\"Playtime\" \"60\""}}));
+  utilisateur("2", "");
+  fs::remove(userdata() + "/2/config/localconfig.vdf");
+  fs::create_directory(userdata() + "/2/config/localconfig.vdf");  // cannot be read as a file
+  // The failure ends the reading there: what came before it stays.
+  const auto noms = test::ordre_du_systeme(userdata());
+  EXPECT_EQ(stats(lire(), "10"), noms.front() == "1" ? "1.0h/0" : "absent");
+}
+
+}  // namespace
+}  // namespace kestravon
