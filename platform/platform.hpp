@@ -40,6 +40,8 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier);
 
 // The whole file's bytes. Throws Erreur when it cannot be read (missing included).
 std::string lire_fichier(std::string_view chemin);
+// The same into `contenu`, whose memory is reused.
+void lire_fichier(std::string_view chemin, std::string& contenu);
 
 // Replaces the file's content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over `chemin`. On failure the old file is intact.

@@ -5,4 +5,7 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh"
 "$racine/scripts/construire.sh" "$racine/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 echo "== Ajout d'un jeu à une liste de 10 000 jeux"
-"$racine/build-bench/bench/bench_ajout_jeu_perso" "$@"
+"$racine/build-bench/bench/bench_ajout_jeu_perso"
+echo
+echo "== Parcours du catalogue sur un monde Steam synthétique"
+"$racine/build-bench/bench/bench_scan"

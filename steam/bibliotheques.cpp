@@ -8,6 +8,7 @@
 #include "platform/utf8.hpp"
 #include "steam/executable.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "steam/statistiques.hpp"
 
 namespace kestravon {
 
@@ -53,19 +54,16 @@ void lire_manifeste(const std::string& steamapps, const std::string& manifeste, 
   if (!nom || !dossier) return;
   const auto app_id = chercher_entree(texte, kAppId);
 
+  // Nothing at `common` and nothing to list there come to the same: no
+  // executable, no record. The walk's first listing tells, without a stat.
   const std::string common = joindre_chemin(joindre_chemin(steamapps, "common"), dossier->valeur);
-  if (!platform::existe(common)) return;
   auto executable = choisir_executable(common, chemins_traites);
   if (!executable) return;
 
-  const StatsJeu* stats = nullptr;
-  if (app_id) {
-    const auto it = steam_data.find(std::string(app_id->valeur));
-    if (it != steam_data.end()) stats = &it->second;
-  }
+  const StatsJeu* stats = app_id ? steam_data.trouver(app_id->valeur) : nullptr;
   jeux_bruts.push_back(creer_jeu(std::string(nom->valeur), kPlateformeSteam, std::move(*executable),
                                  app_id ? url_banniere_steam(app_id->valeur) : url_banniere_avatar(nom->valeur),
-                                 stats ? stats->temps_de_jeu : std::string(kAucunTempsDeJeu),
+                                 formater_temps_de_jeu(stats ? stats->minutes : 0),
                                  stats ? stats->dernier_lancement : 0));
 }
 

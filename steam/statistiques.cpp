@@ -24,15 +24,13 @@ std::uint64_t lire_nombre(std::string_view bloc, const MotifEntree& motif) {
   return erreur == std::errc() ? nombre : 0;
 }
 
-void lire_localconfig(const std::string& chemin, SteamData& steam_data) {
-  const std::string brut = platform::lire_fichier(chemin);
-  std::string copie;
+// `brut` and `copie` are buffers that the users' files share.
+void lire_localconfig(const std::string& chemin, SteamData& steam_data, std::string& brut, std::string& copie) {
+  platform::lire_fichier(chemin, brut);
   const std::string_view texte = sans_sequences_invalides(brut, copie);  // read leniently
   for (auto bloc = chercher_bloc_app(texte); bloc; bloc = chercher_bloc_app(texte, bloc->fin)) {
     // A later block for the same app replaces the earlier entry whole.
-    steam_data.insert_or_assign(
-        std::string(bloc->app_id),
-        StatsJeu{formater_temps_de_jeu(lire_nombre(bloc->texte, kPlaytime)), lire_nombre(bloc->texte, kLastPlayed)});
+    steam_data.remplacer(bloc->app_id, {lire_nombre(bloc->texte, kPlaytime), lire_nombre(bloc->texte, kLastPlayed)});
   }
 }
 
@@ -44,10 +42,11 @@ void lire_stats_steam(const std::string& steam_path, SteamData& steam_data) {
     if (!platform::existe(userdata)) return;
     const auto utilisateurs = platform::lister(userdata);
     if (!utilisateurs) return;
+    std::string brut, copie;
     for (const auto& utilisateur : *utilisateurs) {
       const std::string localconfig =
           joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");
-      if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data);
+      if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data, brut, copie);
     }
   } catch (const std::exception&) {
     // The statistics read so far stay; the scan goes on.

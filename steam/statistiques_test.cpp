@@ -37,8 +37,8 @@ class StatistiquesTest : public testing::Test {
     return steam_data;
   }
   static std::string stats(const SteamData& d, const std::string& id) {
-    const auto it = d.find(id);
-    return it == d.end() ? "absent" : it->second.temps_de_jeu + "/" + std::to_string(it->second.dernier_lancement);
+    const StatsJeu* s = d.trouver(id);
+    return s ? formater_temps_de_jeu(s->minutes) + "/" + std::to_string(s->dernier_lancement) : "absent";
   }
 
   test::Monde monde_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -111,24 +112,45 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
 }
 
 std::string lire_fichier(std::string_view chemin) {
+  std::string contenu;
+  lire_fichier(chemin, contenu);
+  return contenu;
+}
+
+void lire_fichier(std::string_view chemin, std::string& contenu) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
   Descripteur fd(open(natif->c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) echouer("open", chemin, errno);
-  struct stat info;
-  std::string contenu;
-  if (fstat(fd.get(), &info) == 0 && info.st_size > 0) contenu.reserve(static_cast<std::size_t>(info.st_size));
-  char tampon[64 * 1024];
+  // Straight into the string, whose memory is reused: a scan reads thousands
+  // of small files, and a few large ones. The size is asked for only when a
+  // read fills the buffer; the buffer then grows to that size exactly, the
+  // old one freed first and the file read again from its start.
+  if (contenu.capacity() < 16 * 1024) contenu.reserve(16 * 1024);
+  contenu.resize(contenu.capacity());
+  std::size_t lu = 0;
   for (;;) {
-    const ssize_t n = read(fd.get(), tampon, sizeof tampon);
+    if (lu == contenu.size()) {
+      struct stat info;
+      if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
+      // Room to see the end of the file; more when it grew past its size.
+      const auto taille = static_cast<std::size_t>(info.st_size) + 4096;
+      const std::size_t besoin = taille > contenu.size() ? taille : contenu.size() + contenu.size() / 2;
+      std::string().swap(contenu);
+      contenu.reserve(besoin);
+      contenu.resize(contenu.capacity());
+      if (lseek(fd.get(), 0, SEEK_SET) != 0) echouer("lseek", chemin, errno);
+      lu = 0;
+    }
+    const ssize_t n = read(fd.get(), contenu.data() + lu, contenu.size() - lu);
     if (n < 0) {
       if (errno == EINTR) continue;
       echouer("read", chemin, errno);
     }
     if (n == 0) break;
-    contenu.append(tampon, static_cast<std::size_t>(n));
+    lu += static_cast<std::size_t>(n);
   }
-  return contenu;
+  contenu.resize(lu);
 }
 
 namespace {
