@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/fenetre_pilotee.hpp"
 #include "tests/monde.hpp"
-#include "window/fenetre.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
 
 namespace kestravon {
@@ -22,17 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-// Turns the main loop until `condition` holds, for at most `secondes`.
-bool attendre(const std::function<bool()>& condition, double secondes = 20) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    if (!g_main_context_pending(nullptr)) g_usleep(1000);
-  }
-  return true;
-}
-
 class FenetreTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -40,101 +29,30 @@ class FenetreTest : public testing::Test {
     fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive);
     ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
   }
-
-  void TearDown() override { fenetre_.reset(); }
+  void TearDown() override {
+    fenetre_.reset();
+    (void)chdir(dossier_initial_.c_str());
+  }
 
   std::string ressources() const { return monde_.racine() + "/ui"; }
-
-  // Opens the window on `page` and waits until the page has loaded.
   void ouvrir(const std::string& page = "index.html") {
-    const auto debut = std::chrono::steady_clock::now();
-    fenetre_ =
-        std::make_unique<Fenetre>(OptionsFenetre{"KESTRAVON", ressources() + "/" + page, 1280, 720, "#0f1015"}, api_);
-    ASSERT_TRUE(attendre_chargement()) << "page not loaded";
-    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
-    std::printf("window start to page loaded: %.0f ms\n", duree.count());
+    fenetre_ = std::make_unique<test::FenetrePilotee>(ressources() + "/" + page);
   }
-
-  bool attendre_chargement() {
-    return attendre([&] { return !webkit_web_view_is_loading(vue()) && webkit_web_view_get_uri(vue()); }) &&
-           attendre([&] { return evaluer("document.readyState") == json("complete"); });
-  }
-
-  WebKitWebView* vue() { return fenetre_->impl().vue; }
-
-  // Runs `corps` as an async function in the page and returns its result as JSON.
+  WebKitWebView* vue() { return fenetre_->vue(); }
   json evaluer(const std::string& corps, bool attendre_promesse = false) {
-    struct Etat {
-      bool fini = false;
-      std::string json_texte;
-      std::string erreur;
-    } etat;
-    // JSON text made in the page: objects keep their members' order on the way.
-    const std::string code = "const valeur = await (async () => { " +
-                             (attendre_promesse ? corps : "return (" + corps + ");") +
-                             " })(); return valeur === undefined ? 'null' : JSON.stringify(valeur);";
-    webkit_web_view_call_async_javascript_function(
-        vue(), code.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
-          auto* etat = static_cast<Etat*>(donnees);
-          GError* erreur = nullptr;
-          JSCValue* valeur =
-              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
-          if (valeur) {
-            char* texte = jsc_value_to_string(valeur);
-            etat->json_texte = texte;
-            g_free(texte);
-            g_object_unref(valeur);
-          } else {
-            etat->erreur = erreur ? erreur->message : "?";
-            g_clear_error(&erreur);
-          }
-          etat->fini = true;
-        },
-        &etat);
-    EXPECT_TRUE(attendre([&] { return etat.fini; })) << corps;
-    if (!etat.erreur.empty()) return json{{"exception", etat.erreur}};
-    return json::parse(etat.json_texte);
+    return fenetre_->evaluer(corps, attendre_promesse);
   }
+  json appeler(const std::string& appel) { return fenetre_->appeler(appel); }
 
-  // Calls an API operation from the page's script and awaits its Promise.
-  json appeler(const std::string& appel) { return evaluer("return await window.kestravon.api." + appel + ";", true); }
-
-  void capture(const std::string& nom) {
-    cairo_surface_t* image = nullptr;
-    webkit_web_view_get_snapshot(
-        vue(), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-        [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
-          *static_cast<cairo_surface_t**>(donnees) =
-              webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), resultat, nullptr);
-        },
-        &image);
-    ASSERT_TRUE(attendre([&] { return image != nullptr; }));
-    fs::create_directories(KESTRAVON_ARTEFACTS);
-    const std::string chemin = std::string(KESTRAVON_ARTEFACTS) + "/" + nom + ".png";
-    EXPECT_EQ(cairo_surface_write_to_png(image, chemin.c_str()), CAIRO_STATUS_SUCCESS);
-    // The page keeps the window's dark background.
-    cairo_surface_flush(image);
-    const auto* pixels = cairo_image_surface_get_data(image);
-    const uint32_t coin = *reinterpret_cast<const uint32_t*>(pixels + cairo_image_surface_get_stride(image) *
-                                                                          (cairo_image_surface_get_height(image) - 1));
-    EXPECT_EQ(coin & 0xFFFFFF, 0x0F1015u);
-    cairo_surface_destroy(image);
-    std::printf("screenshot: %s\n", chemin.c_str());
-  }
-
+  const std::string dossier_initial_ = fs::current_path().string();
   test::Monde monde_;
   test::PrefixeActif prefixe_{monde_.prefixe()};
-  const std::string dossier_initial_ = fs::current_path().string();
-  LauncherAPI api_;
-  std::unique_ptr<Fenetre> fenetre_;
-
-  ~FenetreTest() override { (void)chdir(dossier_initial_.c_str()); }
+  std::unique_ptr<test::FenetrePilotee> fenetre_;
 };
 
 TEST_F(FenetreTest, FenetreConformeEtCapture) {
   ouvrir();
-  GtkWindow* fenetre = GTK_WINDOW(fenetre_->impl().fenetre);
+  GtkWindow* fenetre = GTK_WINDOW(fenetre_->fenetre());
   EXPECT_STREQ(gtk_window_get_title(fenetre), "KESTRAVON");
   int largeur = 0, hauteur = 0;
   gtk_window_get_size(fenetre, &largeur, &hauteur);
@@ -145,10 +63,8 @@ TEST_F(FenetreTest, FenetreConformeEtCapture) {
   EXPECT_EQ(gdk_rgba_to_string(&fond), std::string("rgb(15,16,21)"));
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
   // The page script ran under its Content-Security-Policy and showed the empty catalogue.
-  EXPECT_TRUE(attendre([&] {
-    return evaluer("document.getElementById('etat').textContent").get<std::string>().starts_with("Aucun jeu");
-  }));
-  capture("fenetre");
+  EXPECT_TRUE(fenetre_->attendre_vrai("document.getElementById('etat').textContent.startsWith('Aucun jeu')"));
+  EXPECT_EQ(fenetre_->capture("fenetre"), 0x0F1015u);  // the page keeps the window's background
 }
 
 TEST_F(FenetreTest, OperationsParLePont) {
@@ -194,7 +110,7 @@ TEST_F(FenetreTest, UnCadreNAtteintPasLePont) {
     top.postMessage(JSON.stringify({enfant: essais}), '*');
   )JS");
   ouvrir("cadre.html");
-  ASSERT_TRUE(attendre([&] { return evaluer("window.messages.some((m) => m.includes('enfant'))") == json(true); }));
+  ASSERT_TRUE(fenetre_->attendre_vrai("window.messages.some((m) => m.includes('enfant'))"));
   const json essais = json::parse(evaluer("window.messages.find((m) => m.includes('enfant'))").get<std::string>());
   EXPECT_EQ(essais["enfant"],
             json::parse(R"({"propre": "undefined", "gestionnaire": "undefined", "parent": "refuse"})"));
@@ -218,7 +134,7 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
   // By the program itself: the policy is the window's, not the page's.
   webkit_web_view_load_uri(vue(), ("file://" + etranger).c_str());
   webkit_web_view_load_html(vue(), "<!doctype html><title>etranger</title>", "file:///tmp/etranger/");
-  attendre([] { return false; }, 1.0);
+  test::attendre([] { return false; }, 1.0);
   EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil);
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
 }
@@ -226,11 +142,4 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
 }  // namespace
 }  // namespace kestravon
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no display: run under xvfb-run\n");
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return kestravon::test::main_des_tests_graphiques(argc, argv); }

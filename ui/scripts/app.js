@@ -1,74 +1,592 @@
-// The launcher's page: the catalogue, adding a game, starting one. Record
-// data is only ever set as text or as a property, never as markup.
+// The launcher's pages. Everything the program knows comes through
+// window.kestravon.api; favourites, history and settings are the page's own,
+// kept in localStorage. Record data is only ever set as text or as a
+// property, never as markup.
 'use strict';
 
 const api = () => window.kestravon.api;
 
-function afficherMessage(texte) {
-  const message = document.getElementById('message');
-  message.textContent = texte;
-  message.hidden = !texte;
-}
+const CLES = {
+  catalogue: 'kestravon.catalogue',  // sessionStorage: the last scan, for the other pages
+  favoris: 'kestravon.favoris',
+  historique: 'kestravon.historique',
+  reglages: 'kestravon.reglages',
+};
+const HISTORIQUE_MAX = 200;
+const TRIS = ['catalogue', 'nom', 'recent', 'temps'];
+const DENSITES = ['compacte', 'normale', 'large'];
 
-function carteJeu(jeu) {
-  const carte = document.createElement('li');
-  carte.className = 'carte';
-  const bouton = document.createElement('button');
-  bouton.type = 'button';
-  bouton.className = 'jouer';
-  bouton.dataset.executable = jeu.executable;
-  const image = document.createElement('img');
-  image.loading = 'lazy';
-  image.alt = '';
-  image.src = jeu.banniere;
-  const nom = document.createElement('span');
-  nom.className = 'nom';
-  nom.textContent = jeu.nom;
-  const details = document.createElement('span');
-  details.className = 'details';
-  details.textContent = `${jeu.plateforme} · ${jeu.temps_de_jeu}`;
-  bouton.append(image, nom, details);
-  bouton.setAttribute('aria-label', `Jouer à ${jeu.nom}`);
-  carte.append(bouton);
-  return carte;
-}
+// ---------------------------------------------------------------- storage
 
-async function actualiser() {
-  const etat = document.getElementById('etat');
-  etat.textContent = 'Recherche des jeux…';
-  const jeux = await api().scanner_jeux_pc();
-  document.getElementById('jeux').replaceChildren(...jeux.map(carteJeu));
-  etat.textContent = jeux.length === 0
-    ? 'Aucun jeu trouvé. Ajoutez-en un avec son nom et le chemin de son exécutable.'
-    : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`;
-}
-
-async function jouer(executable) {
-  const resultat = await api().lancer_jeu(executable);
-  afficherMessage(resultat === 'OK' ? 'Jeu lancé.' : resultat);
-}
-
-async function ajouter(evenement) {
-  evenement.preventDefault();
-  const formulaire = evenement.target;
-  const resultat = await api().ajouter_jeu_manuel(formulaire.nom.value, formulaire.chemin.value);
-  if (resultat.succes) {
-    afficherMessage(`« ${resultat.jeu.nom} » a été ajouté.`);
-    formulaire.reset();
-    await actualiser();
-  } else {
-    afficherMessage(resultat.message);
+function lireJson(stockage, cle, defaut) {
+  try {
+    const valeur = JSON.parse(stockage.getItem(cle));
+    return valeur ?? defaut;
+  } catch (e) {
+    return defaut;
   }
 }
 
-function initPage() {
-  document.getElementById('actualiser').addEventListener('click', actualiser);
-  document.getElementById('ajout').addEventListener('submit', ajouter);
-  document.getElementById('jeux').addEventListener('click', (evenement) => {
-    const bouton = evenement.target.closest('button.jouer');
-    if (bouton) jouer(bouton.dataset.executable);
+function ecrireJson(stockage, cle, valeur) {
+  try {
+    stockage.setItem(cle, JSON.stringify(valeur));
+  } catch (e) {
+    // Storage full or refused: the page works on without it.
+  }
+}
+
+function reglages() {
+  const r = lireJson(localStorage, CLES.reglages, {});
+  return {
+    densite: DENSITES.includes(r.densite) ? r.densite : 'normale',
+    tri: TRIS.includes(r.tri) ? r.tri : 'catalogue',
+  };
+}
+
+function favoris() {
+  const liste = lireJson(localStorage, CLES.favoris, []);
+  return new Set(Array.isArray(liste) ? liste.filter((e) => typeof e === 'string') : []);
+}
+
+function basculerFavori(executable) {
+  const f = favoris();
+  if (f.has(executable)) f.delete(executable); else f.add(executable);
+  ecrireJson(localStorage, CLES.favoris, [...f]);
+  return f.has(executable);
+}
+
+function historique() {
+  const liste = lireJson(localStorage, CLES.historique, []);
+  return Array.isArray(liste) ? liste.filter((e) => e && typeof e.executable === 'string') : [];
+}
+
+function noterLancement(jeu) {
+  const liste = historique();
+  liste.unshift({ executable: jeu.executable, nom: jeu.nom, date: Date.now() });
+  ecrireJson(localStorage, CLES.historique, liste.slice(0, HISTORIQUE_MAX));
+}
+
+// ---------------------------------------------------------------- records
+
+// A record as the page uses it, whatever the stored file held.
+function jeuAffichable(brut) {
+  const texte = (v) => (typeof v === 'string' ? v : v == null ? '' : String(v));
+  const jeu = brut && typeof brut === 'object' ? brut : {};
+  return {
+    nom: texte(jeu.nom),
+    plateforme: texte(jeu.plateforme),
+    executable: texte(jeu.executable),
+    banniere: texte(jeu.banniere),
+    temps_de_jeu: texte(jeu.temps_de_jeu) || '0h',
+    dernier_lancement: Number.isFinite(jeu.dernier_lancement) ? jeu.dernier_lancement : 0,
+  };
+}
+
+async function catalogue(forcer) {
+  if (!forcer) {
+    const memo = lireJson(sessionStorage, CLES.catalogue, null);
+    if (Array.isArray(memo)) return memo.map(jeuAffichable);
+  }
+  const jeux = await api().scanner_jeux_pc();
+  ecrireJson(sessionStorage, CLES.catalogue, jeux);
+  return (Array.isArray(jeux) ? jeux : []).map(jeuAffichable);
+}
+
+const heures = (jeu) => parseFloat(jeu.temps_de_jeu) || 0;
+const comparateurNom = new Intl.Collator('fr', { sensitivity: 'base', numeric: true });
+
+function trier(jeux, tri) {
+  const copie = [...jeux];
+  if (tri === 'nom') copie.sort((a, b) => comparateurNom.compare(a.nom, b.nom));
+  if (tri === 'recent') copie.sort((a, b) => b.dernier_lancement - a.dernier_lancement);
+  if (tri === 'temps') copie.sort((a, b) => heures(b) - heures(a));
+  return copie;  // 'catalogue': the scan's own order
+}
+
+function dateFrancaise(secondes) {
+  return new Date(secondes * 1000).toLocaleString('fr-FR', { dateStyle: 'long', timeStyle: 'short' });
+}
+
+// The folder that holds the executable: the desktop opens it.
+function dossierDe(executable) {
+  const fin = Math.max(executable.lastIndexOf('\\'), executable.lastIndexOf('/'));
+  return fin > 0 ? executable.slice(0, fin) : executable;
+}
+
+const lienDetail = (jeu) => `game-detail.html?executable=${encodeURIComponent(jeu.executable)}`;
+
+// ---------------------------------------------------------------- DOM helpers
+
+function element(balise, classe, texte) {
+  const e = document.createElement(balise);
+  if (classe) e.className = classe;
+  if (texte !== undefined) e.textContent = texte;
+  return e;
+}
+
+// Icons are images: the page's files are not allowed to be fetched as CSS masks.
+function icone(nom) {
+  const i = element('img', 'icone');
+  i.src = `icons/${nom}.svg`;
+  i.alt = '';
+  i.setAttribute('aria-hidden', 'true');
+  return i;
+}
+
+let minuterieAnnonce;
+function annoncer(texte, erreur = false) {
+  const annonce = document.getElementById('annonce');
+  annonce.textContent = texte;
+  annonce.classList.toggle('erreur', erreur);
+  annonce.hidden = false;
+  clearTimeout(minuterieAnnonce);
+  minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, erreur ? 8000 : 3000);
+}
+
+// A cover drawn in the page from the name, for a banner that cannot be shown.
+function couvertureDeSecours(nom) {
+  const secours = element('div', 'couverture secours');
+  let teinte = 0;
+  for (const c of nom) teinte = (teinte * 31 + c.codePointAt(0)) % 360;
+  secours.style.setProperty('--teinte', String(teinte));
+  const initiales = nom.split(/\s+/).filter(Boolean).slice(0, 2).map((m) => [...m][0]).join('');
+  secours.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', nom));
+  return secours;
+}
+
+function couverture(jeu) {
+  if (!/^(https:|data:image\/)/.test(jeu.banniere)) return couvertureDeSecours(jeu.nom);
+  const image = element('img', 'couverture');
+  image.alt = '';
+  image.loading = 'lazy';
+  image.decoding = 'async';
+  image.addEventListener('error', () => image.replaceWith(couvertureDeSecours(jeu.nom)), { once: true });
+  image.src = jeu.banniere;
+  return image;
+}
+
+// ---------------------------------------------------------------- playing
+
+async function jouer(jeu) {
+  const resultat = await api().lancer_jeu(jeu.executable);
+  if (resultat === 'OK') {
+    noterLancement(jeu);
+    annoncer(`« ${jeu.nom} » est lancé.`);
+  } else {
+    annoncer(String(resultat), true);
+  }
+  return resultat;
+}
+
+async function ouvrirDossier(jeu) {
+  const resultat = await api().lancer_jeu(dossierDe(jeu.executable));
+  if (resultat === 'OK') annoncer(`Dossier de « ${jeu.nom} » ouvert.`); else annoncer(String(resultat), true);
+  return resultat;
+}
+
+// ---------------------------------------------------------------- the grid
+
+function carteJeu(jeu, estFavori) {
+  const carte = element('li', 'carte');
+  const bouton = element('button', 'jouer');
+  bouton.type = 'button';
+  bouton.setAttribute('aria-label', `Jouer à ${jeu.nom}`);
+  bouton.append(couverture(jeu), element('span', 'nom', jeu.nom),
+    element('span', 'details', [jeu.plateforme, jeu.temps_de_jeu].filter(Boolean).join(' · ')));
+  bouton.addEventListener('click', () => jouer(jeu));
+  const detail = element('a', 'lien-detail');
+  detail.href = lienDetail(jeu);
+  detail.setAttribute('aria-label', `Détails de ${jeu.nom}`);
+  detail.title = 'Détails';
+  detail.append(icone('more'));
+  carte.append(bouton, detail);
+  if (estFavori) {
+    const marque = icone('favorites');
+    marque.classList.add('marque-favori');
+    carte.append(marque);
+  }
+  return carte;
+}
+
+function afficherGrille(jeux, vide) {
+  const f = favoris();
+  const grille = document.getElementById('jeux');
+  grille.replaceChildren(...jeux.map((jeu) => carteJeu(jeu, f.has(jeu.executable))));
+  const etat = document.getElementById('etat');
+  etat.textContent = jeux.length === 0 ? vide : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`;
+  etat.classList.toggle('vide', jeux.length === 0);
+}
+
+// Arrows move through the grid, row by row as it is laid out.
+function deplacerDansGrille(evenement) {
+  const boutons = [...document.querySelectorAll('.grille .jouer')];
+  const i = boutons.indexOf(document.activeElement);
+  if (i < 0) return false;
+  const haut = boutons[0].getBoundingClientRect().top;
+  const colonnes = Math.max(1, boutons.filter((b) => b.getBoundingClientRect().top === haut).length);
+  const pas = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -colonnes, ArrowDown: colonnes }[evenement.key];
+  const cible = boutons[Math.min(boutons.length - 1, Math.max(0, i + pas))];
+  cible.focus();
+  cible.scrollIntoView({ block: 'nearest' });
+  return true;
+}
+
+// ---------------------------------------------------------------- pages
+
+async function initBibliotheque() {
+  const recherche = document.getElementById('recherche');
+  const tri = document.getElementById('tri');
+  const origine = document.getElementById('origine');
+  const favorisSeulement = document.getElementById('favoris-seulement');
+  const grille = document.getElementById('jeux');
+  tri.value = reglages().tri;
+  let jeux = [];
+
+  const afficher = () => {
+    const mots = recherche.value.trim().toLocaleLowerCase('fr');
+    const f = favoris();
+    const visibles = trier(jeux, tri.value).filter((jeu) =>
+      (!mots || jeu.nom.toLocaleLowerCase('fr').includes(mots))
+      && (!origine.value || jeu.plateforme === origine.value)
+      && (!favorisSeulement.checked || f.has(jeu.executable)));
+    afficherGrille(visibles, jeux.length === 0
+      ? 'Aucun jeu pour l\'instant. Ajoutez-en un avec le bouton « Ajouter un jeu » : son nom et le chemin de son exécutable suffisent.'
+      : 'Aucun jeu ne correspond à ces critères.');
+  };
+  const actualiser = async () => {
+    const bouton = document.querySelector('[data-action="actualiser"]');
+    bouton.disabled = true;
+    grille.setAttribute('aria-busy', 'true');
+    document.body.classList.add('chargement');
+    document.getElementById('etat').textContent = 'Recherche des jeux…';
+    try {
+      jeux = await catalogue(true);
+    } finally {
+      bouton.disabled = false;
+      grille.removeAttribute('aria-busy');
+      document.body.classList.remove('chargement');
+    }
+    afficher();
+  };
+
+  recherche.addEventListener('input', afficher);
+  recherche.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      recherche.value = '';
+      afficher();
+    }
   });
-  actualiser();
+  for (const champ of [tri, origine, favorisSeulement]) champ.addEventListener('change', afficher);
+  document.querySelector('[data-action="actualiser"]').addEventListener('click', actualiser);
+  document.addEventListener('kestravon:catalogue', actualiser);
+  await actualiser();
+}
+
+async function initFavoris() {
+  const f = favoris();
+  const jeux = (await catalogue(false)).filter((jeu) => f.has(jeu.executable));
+  afficherGrille(jeux, 'Aucun favori. Ouvrez la fiche d\'un jeu pour l\'ajouter à vos favoris.');
+}
+
+async function initDetail() {
+  const executable = new URLSearchParams(location.search).get('executable') ?? '';
+  const chercher = async (forcer) => (await catalogue(forcer)).find((jeu) => jeu.executable === executable);
+  const jeu = (await chercher(false)) ?? (await chercher(true));
+  if (!jeu) {
+    document.getElementById('etat').textContent = 'Ce jeu n\'est plus dans la bibliothèque.';
+    return;
+  }
+  document.title = `${jeu.nom} · KESTRAVON`;
+  document.getElementById('fiche-couverture').append(couverture(jeu));
+  document.getElementById('fiche-nom').textContent = jeu.nom;
+  document.getElementById('fiche-origine').textContent = jeu.plateforme;
+  document.getElementById('fiche-temps').textContent = jeu.temps_de_jeu;
+  document.getElementById('fiche-derniere').textContent =
+    jeu.dernier_lancement > 0 ? dateFrancaise(jeu.dernier_lancement) : 'Jamais';
+  document.getElementById('fiche-executable').textContent = jeu.executable;
+  document.getElementById('fiche').hidden = false;
+
+  const favori = document.querySelector('[data-action="favori"]');
+  const montrerFavori = (estFavori) => {
+    favori.setAttribute('aria-pressed', String(estFavori));
+    favori.querySelector('.icone').src = `icons/${estFavori ? 'favorite_remove' : 'favorite_add'}.svg`;
+    favori.querySelector('.libelle').textContent = estFavori ? 'Retirer des favoris' : 'Ajouter aux favoris';
+  };
+  montrerFavori(favoris().has(jeu.executable));
+  favori.addEventListener('click', () => montrerFavori(basculerFavori(jeu.executable)));
+  document.querySelector('[data-action="jouer"]').addEventListener('click', () => jouer(jeu));
+  document.querySelector('[data-action="dossier"]').addEventListener('click', () => ouvrirDossier(jeu));
+}
+
+function ligneListe(titre, sousTitre, lien) {
+  const li = element('li', 'ligne');
+  const nom = lien ? element('a', 'nom', titre) : element('span', 'nom', titre);
+  if (lien) nom.href = lien;
+  li.append(nom, element('span', 'details', sousTitre));
+  return li;
+}
+
+async function initHistorique() {
+  const lancements = historique();
+  document.getElementById('lancements').replaceChildren(...(lancements.length
+    ? lancements.map((l) => ligneListe(String(l.nom ?? ''), dateFrancaise(l.date / 1000),
+      lienDetail({ executable: l.executable })))
+    : [element('li', 'vide', 'Aucun jeu lancé depuis KESTRAVON pour l\'instant.')]));
+  const parties = (await catalogue(false)).filter((j) => j.dernier_lancement > 0)
+    .sort((a, b) => b.dernier_lancement - a.dernier_lancement);
+  document.getElementById('parties').replaceChildren(...(parties.length
+    ? parties.map((j) => ligneListe(j.nom, `${dateFrancaise(j.dernier_lancement)} · ${j.temps_de_jeu}`, lienDetail(j)))
+    : [element('li', 'vide', 'Steam n\'a noté aucune partie.')]));
+}
+
+async function initMods() {
+  const recherche = document.getElementById('recherche');
+  const jeux = await catalogue(false);
+  const afficher = () => {
+    const mots = recherche.value.trim().toLocaleLowerCase('fr');
+    const visibles = jeux.filter((jeu) => !mots || jeu.nom.toLocaleLowerCase('fr').includes(mots));
+    document.getElementById('mods').replaceChildren(...visibles.map((jeu) => {
+      const li = ligneListe(jeu.nom, dossierDe(jeu.executable));
+      const bouton = element('button', 'bouton');
+      bouton.type = 'button';
+      bouton.append(icone('open_in_app'), 'Ouvrir le dossier');
+      bouton.setAttribute('aria-label', `Ouvrir le dossier de ${jeu.nom}`);
+      bouton.addEventListener('click', () => ouvrirDossier(jeu));
+      li.append(bouton);
+      return li;
+    }));
+    document.getElementById('etat').textContent = visibles.length ? '' : 'Aucun jeu.';
+  };
+  recherche.addEventListener('input', afficher);
+  recherche.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      recherche.value = '';
+      afficher();
+    }
+  });
+  afficher();
+}
+
+function initReglages() {
+  const formulaire = document.getElementById('reglages');
+  const r = reglages();
+  formulaire.elements.densite.value = r.densite;
+  formulaire.elements.tri.value = r.tri;
+  formulaire.addEventListener('change', () => {
+    ecrireJson(localStorage, CLES.reglages,
+      { densite: formulaire.elements.densite.value, tri: formulaire.elements.tri.value });
+    appliquerDensite();
+    annoncer('Réglages enregistrés.');
+  });
+  // Clearing asks for a second click within a few seconds.
+  const effacement = (action, cle, fait) => {
+    const bouton = document.querySelector(`[data-action="${action}"]`);
+    const libelle = bouton.textContent;
+    let minuterie;
+    bouton.addEventListener('click', () => {
+      if (!bouton.classList.contains('a-confirmer')) {
+        bouton.classList.add('a-confirmer');
+        bouton.textContent = 'Confirmer l\'effacement';
+        minuterie = setTimeout(() => { bouton.classList.remove('a-confirmer'); bouton.textContent = libelle; }, 5000);
+        return;
+      }
+      clearTimeout(minuterie);
+      localStorage.removeItem(cle);
+      bouton.classList.remove('a-confirmer');
+      bouton.textContent = libelle;
+      annoncer(fait);
+    });
+  };
+  effacement('effacer-historique', CLES.historique, 'Historique effacé.');
+  effacement('effacer-favoris', CLES.favoris, 'Favoris effacés.');
+}
+
+// ---------------------------------------------------------------- shared parts
+
+const NAVIGATION = [
+  ['index.html', 'bibliotheque', 'home', 'Bibliothèque'],
+  ['favorites.html', 'favoris', 'favorites', 'Favoris'],
+  ['history.html', 'historique', 'history', 'Historique'],
+  ['mods.html', 'mods', 'dev', 'Mods'],
+  ['settings.html', 'reglages', 'settings', 'Réglages'],
+];
+
+const RACCOURCIS = [
+  ['← → ↑ ↓', 'Se déplacer dans la grille'],
+  ['Entrée', 'Jouer au jeu choisi'],
+  ['/', 'Rechercher'],
+  ['Échap', 'Effacer la recherche, fermer une fenêtre'],
+  ['?', 'Afficher ces raccourcis'],
+];
+
+function initEntete(page) {
+  const entete = document.querySelector('header.entete');
+  const marque = element('a', 'marque');
+  marque.href = 'index.html';
+  marque.append(icone('logo'), element('span', 'nom-marque', 'KESTRAVON'));
+  const nav = element('nav', 'navigation');
+  nav.setAttribute('aria-label', 'Navigation principale');
+  for (const [href, id, nomIcone, libelle] of NAVIGATION) {
+    const lien = element('a', 'lien-nav');
+    lien.href = href;
+    if (id === page) lien.setAttribute('aria-current', 'page');
+    lien.append(icone(nomIcone), element('span', 'libelle', libelle));
+    nav.append(lien);
+  }
+  const ajouter = element('button', 'bouton principal');
+  ajouter.type = 'button';
+  ajouter.dataset.action = 'ajouter';
+  ajouter.append(icone('add'), element('span', 'libelle', 'Ajouter un jeu'));
+  ajouter.addEventListener('click', () => ouvrirAjout(''));
+  const aide = element('button', 'bouton discret');
+  aide.type = 'button';
+  aide.dataset.action = 'raccourcis';
+  aide.setAttribute('aria-label', 'Raccourcis clavier');
+  aide.title = 'Raccourcis clavier ( ? )';
+  aide.append(element('span', '', '?'));
+  aide.addEventListener('click', ouvrirRaccourcis);
+  entete.append(marque, nav, ajouter, aide);
+}
+
+function dialogue(id, titre) {
+  const d = element('dialog', 'dialogue');
+  d.id = id;
+  d.setAttribute('aria-labelledby', `${id}-titre`);
+  const h = element('h2', '', titre);
+  h.id = `${id}-titre`;
+  d.append(h);
+  document.body.append(d);
+  return d;
+}
+
+function ouvrirRaccourcis() {
+  const d = document.getElementById('raccourcis') ?? (() => {
+    const nouveau = dialogue('raccourcis', 'Raccourcis clavier');
+    const liste = element('dl', 'raccourcis');
+    for (const [touche, effet] of RACCOURCIS) liste.append(element('dt', '', touche), element('dd', '', effet));
+    const fermer = element('button', 'bouton', 'Fermer');
+    fermer.type = 'button';
+    fermer.addEventListener('click', () => nouveau.close());
+    nouveau.append(liste, fermer);
+    return nouveau;
+  })();
+  if (!d.open) d.showModal();
+}
+
+function ouvrirAjout(chemin) {
+  const d = document.getElementById('ajout') ?? (() => {
+    const nouveau = dialogue('ajout', 'Ajouter un jeu');
+    const formulaire = element('form', 'formulaire');
+    formulaire.method = 'dialog';
+    const champ = (nom, libelle, indication) => {
+      const label = element('label', '', libelle);
+      const input = element('input');
+      input.name = nom;
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.placeholder = indication;
+      label.append(input);
+      return label;
+    };
+    const message = element('p', 'message-erreur');
+    message.setAttribute('role', 'alert');
+    const actions = element('div', 'fiche-actions');
+    const annuler = element('button', 'bouton', 'Annuler');
+    annuler.type = 'button';
+    annuler.addEventListener('click', () => nouveau.close());
+    const valider = element('button', 'bouton principal', 'Ajouter');
+    valider.type = 'submit';
+    actions.append(annuler, valider);
+    formulaire.append(champ('nom', 'Nom du jeu', 'Mon jeu'),
+      champ('chemin', 'Chemin de l\'exécutable', 'C:\\Jeux\\MonJeu\\jeu.exe'),
+      element('p', 'aide', 'Vous pouvez aussi déposer le fichier du jeu sur la fenêtre.'), message, actions);
+    formulaire.addEventListener('submit', async (e) => {
+      e.preventDefault();
+      valider.disabled = true;
+      try {
+        const resultat = await api().ajouter_jeu_manuel(formulaire.elements.nom.value, formulaire.elements.chemin.value);
+        if (resultat && resultat.succes) {
+          nouveau.close();
+          formulaire.reset();
+          annoncer(`« ${jeuAffichable(resultat.jeu).nom} » a été ajouté.`);
+          sessionStorage.removeItem(CLES.catalogue);
+          document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
+        } else {
+          message.textContent = String(resultat && resultat.message);
+        }
+      } finally {
+        valider.disabled = false;
+      }
+    });
+    nouveau.append(formulaire);
+    return nouveau;
+  })();
+  d.querySelector('.message-erreur').textContent = '';
+  if (chemin) d.querySelector('input[name="chemin"]').value = chemin;
+  if (!d.open) d.showModal();
+  d.querySelector('input[name="nom"]').focus();
+}
+
+// A file dropped on the window: its path fills the add form.
+function cheminDepuisUri(uri) {
+  if (!uri.startsWith('file://')) return '';
+  let chemin = decodeURIComponent(uri.slice('file://'.length).replace(/^localhost/, ''));
+  if (/^\/[A-Za-z]:/.test(chemin)) chemin = chemin.slice(1).replaceAll('/', '\\');
+  return chemin;
+}
+
+function initDepot() {
+  window.addEventListener('dragover', (e) => e.preventDefault());
+  window.addEventListener('drop', (e) => {
+    e.preventDefault();
+    const uri = (e.dataTransfer.getData('text/uri-list') || '').split(/\r?\n/).find((l) => l && !l.startsWith('#'));
+    const chemin = uri ? cheminDepuisUri(uri.trim()) : '';
+    if (chemin) ouvrirAjout(chemin); else annoncer('Déposez le fichier d\'un jeu pour l\'ajouter.', true);
+  });
+}
+
+function initClavier() {
+  document.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    const saisie = e.target.closest && e.target.closest('input, select, textarea');
+    if (saisie || document.querySelector('dialog[open]')) return;
+    if (e.key === '/') {
+      const recherche = document.getElementById('recherche');
+      if (recherche) {
+        e.preventDefault();
+        recherche.focus();
+      }
+    } else if (e.key === '?') {
+      e.preventDefault();
+      ouvrirRaccourcis();
+    } else if (e.key.startsWith('Arrow') && deplacerDansGrille(e)) {
+      e.preventDefault();
+    }
+  });
+}
+
+function appliquerDensite() {
+  document.body.dataset.densite = reglages().densite;
+}
+
+const PAGES = {
+  bibliotheque: initBibliotheque,
+  favoris: initFavoris,
+  detail: initDetail,
+  historique: initHistorique,
+  mods: initMods,
+  reglages: initReglages,
+};
+
+function initPage() {
+  const page = document.body.dataset.page;
+  appliquerDensite();
+  initEntete(page);
+  initClavier();
+  initDepot();
+  // Pages other than the library show a fresh catalogue after an add.
+  if (page !== 'bibliotheque') document.addEventListener('kestravon:catalogue', () => location.reload());
+  Promise.resolve(PAGES[page] && PAGES[page]()).catch((erreur) => annoncer(`Erreur : ${erreur.message}`, true));
 }
 
 initPage();

@@ -79,8 +79,18 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   Possede<WebKitSettings> reglages(webkit_settings_new(), [](WebKitSettings* s) { g_object_unref(s); });
   webkit_settings_set_enable_developer_extras(reglages.get(), FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(reglages.get(), FALSE);
-  impl_->vue = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu.get(), "settings", reglages.get(), nullptr));
+  // The page keeps its favourites, history and settings in its storage,
+  // under the user's data folder (XDG_DATA_HOME/kestravon).
+  const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
+  const std::string cache = std::string(g_get_user_cache_dir()) + "/kestravon";
+  Possede<WebKitWebsiteDataManager> stockage(
+      webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(),
+                                      nullptr),
+      [](WebKitWebsiteDataManager* m) { g_object_unref(m); });
+  Possede<WebKitWebContext> contexte(webkit_web_context_new_with_website_data_manager(stockage.get()),
+                                     [](WebKitWebContext* c) { g_object_unref(c); });
+  impl_->vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte.get(), "user-content-manager",
+                                            contenu.get(), "settings", reglages.get(), nullptr));
   webkit_web_view_set_background_color(impl_->vue, &fond);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
   g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);

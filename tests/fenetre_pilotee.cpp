@@ -1,0 +1,150 @@
+#include "tests/fenetre_pilotee.hpp"
+
+#include <gtk/gtk.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/monde.hpp"
+#include "window/gtk/fenetre_gtk.hpp"
+
+namespace kestravon::test {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+bool attendre(const std::function<bool()>& condition, double secondes) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    g_main_context_iteration(nullptr, FALSE);
+    if (!g_main_context_pending(nullptr)) g_usleep(1000);
+  }
+  return true;
+}
+
+FenetrePilotee::FenetrePilotee(const std::string& page) {
+  const auto debut = std::chrono::steady_clock::now();
+  fenetre_ = std::make_unique<Fenetre>(OptionsFenetre{"KESTRAVON", page, 1280, 720, "#0f1015"}, api_);
+  EXPECT_TRUE(attendre_chargement()) << "page not loaded: " << page;
+  const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+  std::printf("window start to page loaded: %.0f ms\n", duree.count());
+}
+
+FenetrePilotee::~FenetrePilotee() = default;
+
+WebKitWebView* FenetrePilotee::vue() { return fenetre_->impl().vue; }
+GtkWidget* FenetrePilotee::fenetre() { return fenetre_->impl().fenetre; }
+
+bool FenetrePilotee::attendre_chargement() {
+  return attendre([&] { return !webkit_web_view_is_loading(vue()) && webkit_web_view_get_uri(vue()); }) &&
+         attendre_vrai("document.readyState === 'complete'");
+}
+
+json FenetrePilotee::evaluer(const std::string& corps, bool attendre_promesse) {
+  struct Etat {
+    bool fini = false;
+    std::string json_texte;
+    std::string erreur;
+  } etat;
+  // JSON text made in the page: objects keep their members' order on the way.
+  const std::string code = "const valeur = await (async () => { " +
+                           (attendre_promesse ? corps : "return (" + corps + ");") +
+                           " })(); return valeur === undefined ? 'null' : JSON.stringify(valeur);";
+  webkit_web_view_call_async_javascript_function(
+      vue(), code.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
+        auto* etat = static_cast<Etat*>(donnees);
+        GError* erreur = nullptr;
+        JSCValue* valeur =
+            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
+        if (valeur) {
+          char* texte = jsc_value_to_string(valeur);
+          etat->json_texte = texte;
+          g_free(texte);
+          g_object_unref(valeur);
+        } else {
+          etat->erreur = erreur ? erreur->message : "?";
+          g_clear_error(&erreur);
+        }
+        etat->fini = true;
+      },
+      &etat);
+  EXPECT_TRUE(attendre([&] { return etat.fini; })) << corps;
+  if (!etat.erreur.empty()) return json{{"exception", etat.erreur}};
+  return json::parse(etat.json_texte, nullptr, false);
+}
+
+json FenetrePilotee::appeler(const std::string& appel) {
+  return evaluer("return await window.kestravon.api." + appel + ";", true);
+}
+
+bool FenetrePilotee::attendre_vrai(const std::string& expression, double secondes) {
+  return attendre([&] { return evaluer("!!(" + expression + ")") == json(true); }, secondes);
+}
+
+std::uint32_t FenetrePilotee::capture(const std::string& nom) {
+  cairo_surface_t* image = nullptr;
+  webkit_web_view_get_snapshot(
+      vue(), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+      [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
+        *static_cast<cairo_surface_t**>(donnees) =
+            webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), resultat, nullptr);
+      },
+      &image);
+  EXPECT_TRUE(attendre([&] { return image != nullptr; }));
+  if (!image) return 0;
+  fs::create_directories(KESTRAVON_ARTEFACTS);
+  const std::string chemin = std::string(KESTRAVON_ARTEFACTS) + "/" + nom + ".png";
+  EXPECT_EQ(cairo_surface_write_to_png(image, chemin.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_flush(image);
+  const auto* pixels = cairo_image_surface_get_data(image);
+  const std::uint32_t coin = *reinterpret_cast<const std::uint32_t*>(
+      pixels + cairo_image_surface_get_stride(image) * (cairo_image_surface_get_height(image) - 1));
+  cairo_surface_destroy(image);
+  std::printf("screenshot: %s\n", chemin.c_str());
+  return coin & 0xFFFFFF;
+}
+
+namespace {
+
+std::string g_xdg;
+
+}  // namespace
+
+std::string journal_des_lancements() { return g_xdg + "/lancements.txt"; }
+
+int main_des_tests_graphiques(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  std::string modele = (fs::temp_directory_path() / "kestravon-xdg-XXXXXX").string();
+  if (!mkdtemp(modele.data())) return 1;
+  g_xdg = modele;
+  setenv("XDG_DATA_HOME", (g_xdg + "/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (g_xdg + "/config").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (g_xdg + "/cache").c_str(), 1);
+  setenv("XDG_DATA_DIRS", "/usr/share", 1);
+  // A desktop application for Windows programs and text files that only
+  // writes down the path it is given.
+  Monde::ecrire(g_xdg + "/enregistreur.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + journal_des_lancements() + "'\n");
+  fs::permissions(g_xdg + "/enregistreur.sh", fs::perms::owner_all);
+  Monde::ecrire(g_xdg + "/data/applications/kestravon-enregistreur.desktop",
+                "[Desktop Entry]\nType=Application\nName=Enregistreur\nExec=" + g_xdg +
+                    "/enregistreur.sh %f\nMimeType=application/x-ms-dos-executable;text/plain;\n");
+  Monde::ecrire(g_xdg + "/config/mimeapps.list",
+                "[Default Applications]\napplication/x-ms-dos-executable=kestravon-enregistreur.desktop\n"
+                "text/plain=kestravon-enregistreur.desktop\n");
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "no display: run under Xvfb\n");
+    return 1;
+  }
+  const int resultat = RUN_ALL_TESTS();
+  std::error_code ignore;
+  fs::remove_all(g_xdg, ignore);
+  return resultat;
+}
+
+}  // namespace kestravon::test

@@ -1,0 +1,55 @@
+// The real launcher window, driven in-process through its page: tests turn
+// the main loop, run script in the page, await the bridge's promises and take
+// screenshots.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "launcher/launcher_api.hpp"
+#include "window/fenetre.hpp"
+
+namespace kestravon::test {
+
+// Turns the main loop until `condition` holds, for at most `secondes`.
+bool attendre(const std::function<bool()>& condition, double secondes = 20);
+
+class FenetrePilotee {
+ public:
+  // Opens the window on `page` and waits until it has loaded.
+  explicit FenetrePilotee(const std::string& page);
+  ~FenetrePilotee();
+
+  WebKitWebView* vue();
+  GtkWidget* fenetre();
+  bool attendre_chargement();
+
+  // Runs `corps` (an expression, or with `attendre_promesse` a function body
+  // that may await) in the page; its value as JSON, or {"exception": text}.
+  nlohmann::ordered_json evaluer(const std::string& corps, bool attendre_promesse = false);
+  // Calls an operation of window.kestravon.api and awaits its result.
+  nlohmann::ordered_json appeler(const std::string& appel);
+  // Waits until the expression is true in the page.
+  bool attendre_vrai(const std::string& expression, double secondes = 20);
+  // Saves what the page shows as artefacts/<nom>.png; returns the bottom-left pixel.
+  std::uint32_t capture(const std::string& nom);
+
+ private:
+  LauncherAPI api_;
+  std::unique_ptr<Fenetre> fenetre_;
+};
+
+// The GUI test programs' main: a private XDG environment (WebKit's storage,
+// a desktop application that records what it is asked to open), GTK, then
+// the tests.
+int main_des_tests_graphiques(int argc, char** argv);
+
+// Where the recording application writes the paths it was given, one a line.
+std::string journal_des_lancements();
+
+}  // namespace kestravon::test

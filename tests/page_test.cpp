@@ -1,0 +1,284 @@
+// The launcher's page in the real window, on a fixture world: a Steam
+// install with play statistics and games added by hand.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/linux/prefixe_wine.hpp"
+#include "tests/fenetre_pilotee.hpp"
+#include "tests/fichiers_steam.hpp"
+#include "tests/monde.hpp"
+
+namespace kestravon {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+class PageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(KESTRAVON_UI_SOURCE, monde_.racine() + "/ui", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
+    const std::string steam = R"(C:\Steam)";
+    monde_.installer_steam(steam);
+    const std::string steamapps = monde_.drive_c() + "/Steam/steamapps";
+    auto jeu = [&](const std::string& id, const std::string& nom, const std::string& dossier) {
+      test::Monde::ecrire(steamapps + "/appmanifest_" + (id.empty() ? nom : id) + ".acf",
+                          test::texte_manifeste(id, nom, dossier));
+      test::Monde::ecrire(steamapps + "/common/" + dossier + "/" + dossier + ".exe", "MZ");
+    };
+    jeu("620", "Portal 2", "Portal2");
+    jeu("504230", "Celeste", "Celeste");
+    jeu("", "Hades", "Hades");
+    test::Monde::ecrire(monde_.drive_c() + "/Steam/userdata/1/config/localconfig.vdf",
+                        test::texte_localconfig({{"620", "\"Playtime\" \"720\" \"LastPlayed\" \"1700000000\""},
+                                                 {"504230", "\"Playtime\" \"90\" \"LastPlayed\" \"1710000000\""}}));
+    test::Monde::ecrire(monde_.drive_c() + "/Perso/perso.exe", "MZ");
+    stocker_jeux_perso({{"Mon Jeu Perso", R"(C:\Perso\perso.exe)"}});
+    // The page's storage outlives windows: each test starts from an empty one.
+    ouvrir("settings.html");
+    evaluer("(() => { localStorage.clear(); sessionStorage.clear(); return 0; })()");
+    fenetre_.reset();
+  }
+  void TearDown() override {
+    fenetre_.reset();
+    (void)chdir(dossier_initial_.c_str());
+  }
+
+  void stocker_jeux_perso(const std::vector<std::pair<std::string, std::string>>& jeux) {
+    json liste = json::array();
+    for (const auto& [nom, exe] : jeux) {
+      liste.push_back({{"nom", nom}, {"plateforme", "Personnalisé"}, {"executable", exe}, {"banniere", ""}});
+    }
+    test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
+  }
+
+  void ouvrir(const std::string& page = "index.html") {
+    fenetre_.reset();
+    fenetre_ = std::make_unique<test::FenetrePilotee>(monde_.racine() + "/ui/" + page);
+  }
+  json evaluer(const std::string& corps, bool promesse = false) { return fenetre_->evaluer(corps, promesse); }
+  bool attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
+  json noms_affiches() { return evaluer("[...document.querySelectorAll('.carte .nom')].map((e) => e.textContent)"); }
+  // Waits for the next page after a click that navigates.
+  void attendre_page(const std::string& fichier) {
+    ASSERT_TRUE(test::attendre([&] {
+      const char* uri = webkit_web_view_get_uri(fenetre_->vue());
+      return uri && std::string_view(uri).find(fichier) != std::string_view::npos;
+    }));
+    ASSERT_TRUE(fenetre_->attendre_chargement());
+  }
+  void saisir(const std::string& selecteur, const std::string& valeur, const std::string& evenement = "input") {
+    evaluer("(() => { const e = document.querySelector(" + json(selecteur).dump() + "); e.value = " +
+            json(valeur).dump() + "; e.dispatchEvent(new Event('" + evenement + "', {bubbles: true})); return 0; })()");
+  }
+  void cliquer(const std::string& selecteur) {
+    evaluer("(() => { document.querySelector(" + json(selecteur).dump() + ").click(); return 0; })()");
+  }
+
+  const std::string dossier_initial_ = fs::current_path().string();
+  test::Monde monde_;
+  test::PrefixeActif prefixe_{monde_.prefixe()};
+  std::unique_ptr<test::FenetrePilotee> fenetre_;
+};
+
+TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  json attendus = json::array();
+  for (const auto& jeu : fenetre_->appeler("scanner_jeux_pc()")) attendus.push_back(jeu["nom"]);
+  EXPECT_EQ(noms_affiches(), attendus);
+  const json details = evaluer(
+      "Object.fromEntries([...document.querySelectorAll('.carte')].map((c) => "
+      "[c.querySelector('.nom').textContent, c.querySelector('.details').textContent]))");
+  EXPECT_EQ(details["Portal 2"], "Steam · 12.0h");
+  EXPECT_EQ(details["Celeste"], "Steam · 1.5h");
+  EXPECT_EQ(details["Mon Jeu Perso"], "Personnalisé · 0h");
+  // Banners are the records' addresses; one that cannot load gives way to a cover drawn from the name.
+  EXPECT_TRUE(attendre_vrai(
+      "[...document.querySelectorAll('.carte img.couverture')].every((i) => i.src.startsWith('https://'))"));
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('.carte .secours').length === 4"));
+  EXPECT_EQ(fenetre_->capture("page-bibliotheque"), 0x0F1015u);
+}
+
+TEST_F(PageTest, RechercheTriEtFiltres) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  saisir("#recherche", "por");
+  EXPECT_EQ(noms_affiches(), json::array({"Portal 2"}));
+  evaluer(
+      "(() => { document.querySelector('#recherche').dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', "
+      "bubbles: true})); return 0; })()");
+  EXPECT_EQ(noms_affiches().size(), 4u);
+  saisir("#tri", "nom", "change");
+  EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Portal 2"}));
+  saisir("#tri", "temps", "change");
+  EXPECT_EQ(noms_affiches()[0], "Portal 2");
+  saisir("#tri", "recent", "change");
+  EXPECT_EQ(noms_affiches()[0], "Celeste");
+  saisir("#origine", "Personnalisé", "change");
+  EXPECT_EQ(noms_affiches(), json::array({"Mon Jeu Perso"}));
+  saisir("#origine", "", "change");
+  evaluer(
+      "(() => { const c = document.querySelector('#favoris-seulement'); c.checked = true; c.dispatchEvent(new "
+      "Event('change')); return 0; })()");
+  EXPECT_EQ(noms_affiches(), json::array());
+  EXPECT_TRUE(
+      evaluer("document.getElementById('etat').textContent").get<std::string>().starts_with("Aucun jeu ne correspond"));
+}
+
+TEST_F(PageTest, AjouterUnJeu) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  cliquer("[data-action=ajouter]");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
+  saisir("#ajout input[name=nom]", "Nouveau");
+  saisir("#ajout input[name=chemin]", R"(C:\Jeux\absent.exe)");
+  cliquer("#ajout button[type=submit]");
+  ASSERT_TRUE(attendre_vrai("document.querySelector('#ajout .message-erreur').textContent !== ''"));
+  EXPECT_EQ(evaluer("document.querySelector('#ajout .message-erreur').textContent"), "Exécutable introuvable");
+
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/nouveau.exe", "MZ");
+  saisir("#ajout input[name=chemin]", "C:/Jeux/nouveau.exe");
+  cliquer("#ajout button[type=submit]");
+  // The new game shows without a restart.
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 5"));
+  EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
+  EXPECT_EQ(noms_affiches().back(), "Nouveau");
+}
+
+TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  evaluer(
+      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
+      ".querySelector('.jouer').click(); return 0; })()");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "« Portal 2 » est lancé.");
+  // The desktop's open action really ran: the recording application got the game.
+  ASSERT_TRUE(test::attendre([] { return fs::exists(test::journal_des_lancements()); }));
+  EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()),
+            monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n");
+
+  cliquer("a.lien-nav[href='history.html']");
+  attendre_page("history.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#lancements .ligne').length === 1"));
+  EXPECT_EQ(evaluer("document.querySelector('#lancements .nom').textContent"), "Portal 2");
+  // Steam's own record of the last games played, most recent first, as French dates.
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#parties .ligne').length === 2"));
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('#parties .nom')].map((e) => e.textContent)"),
+            json::array({"Celeste", "Portal 2"}));
+  EXPECT_NE(evaluer("document.querySelector('#parties .details').textContent").get<std::string>().find("mars 2024"),
+            std::string::npos);
+}
+
+TEST_F(PageTest, UneErreurDeLancementEstMontree) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  fs::remove(monde_.drive_c() + "/Steam/steamapps/common/Portal2/Portal2.exe");
+  evaluer(
+      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
+      ".querySelector('.jouer').click(); return 0; })()");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "Erreur : Exécutable introuvable");
+}
+
+TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  evaluer(
+      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
+      ".querySelector('.lien-detail').click(); return 0; })()");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
+  EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "12.0h");
+  EXPECT_NE(evaluer("document.getElementById('fiche-derniere').textContent").get<std::string>().find("novembre 2023"),
+            std::string::npos);
+  cliquer("[data-action=favori]");
+  EXPECT_EQ(evaluer("document.querySelector('[data-action=favori]').getAttribute('aria-pressed')"), "true");
+  fenetre_->capture("page-detail");
+
+  cliquer("a.lien-nav[href='settings.html']");
+  attendre_page("settings.html");
+  evaluer(
+      "(() => { const f = document.getElementById('reglages'); f.elements.densite.value = 'large'; "
+      "f.elements.tri.value = 'nom'; f.dispatchEvent(new Event('change')); return 0; })()");
+
+  // A new window, with its own web process, on the same storage.
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  EXPECT_EQ(evaluer("document.body.dataset.densite"), "large");
+  EXPECT_EQ(evaluer("document.getElementById('tri').value"), "nom");
+  EXPECT_EQ(noms_affiches()[0], "Celeste");
+  evaluer(
+      "(() => { const c = document.querySelector('#favoris-seulement'); c.checked = true; c.dispatchEvent(new "
+      "Event('change')); return 0; })()");
+  EXPECT_EQ(noms_affiches(), json::array({"Portal 2"}));
+  cliquer("a.lien-nav[href='favorites.html']");
+  attendre_page("favorites.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 1"));
+}
+
+TEST_F(PageTest, ChaquePageDepuisLaNavigation) {
+  ouvrir();
+  const std::pair<const char*, const char*> pages[] = {{"favorites.html", "Favoris"},
+                                                       {"history.html", "Historique"},
+                                                       {"mods.html", "Mods"},
+                                                       {"settings.html", "Réglages"},
+                                                       {"index.html", "Bibliothèque"}};
+  for (const auto& [fichier, titre] : pages) {
+    cliquer(std::string("a.lien-nav[href='") + fichier + "']");
+    attendre_page(fichier);
+    EXPECT_EQ(evaluer("document.querySelector('h1').textContent"), titre);
+    EXPECT_EQ(evaluer("document.querySelector('a.lien-nav[aria-current=page]').getAttribute('href')"), fichier);
+    test::attendre([] { return false; }, 0.3);  // let the page settle for its screenshot
+    const std::string nom = fichier;
+    EXPECT_EQ(fenetre_->capture("page-" + nom.substr(0, nom.find('.'))), 0x0F1015u);
+  }
+  // Mods: each game's folder opens from its own button.
+  cliquer("a.lien-nav[href='mods.html']");
+  attendre_page("mods.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#mods .ligne').length === 4"));
+}
+
+TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
+  const std::vector<std::string> noms = {
+      R"(<img src=x onerror="window.pirate=1">)",
+      R"("'><script>window.pirate=2</script>)",
+      std::string(5000, 'W'),
+      "مرحبا بالعالم",
+      "🎮 Jeu 🚀 ❤️",
+  };
+  std::vector<std::pair<std::string, std::string>> jeux;
+  for (std::size_t i = 0; i < noms.size(); ++i) {
+    const std::string exe = R"(C:\Hostile\)" + std::to_string(i) + ".exe";
+    test::Monde::ecrire(monde_.drive_c() + "/Hostile/" + std::to_string(i) + ".exe", "MZ");
+    jeux.emplace_back(noms[i], exe);
+  }
+  stocker_jeux_perso(jeux);
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 8"));
+  const json affiches = noms_affiches();
+  for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
+  EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
+  fenetre_->capture("page-noms-hostiles");
+  // The detail page too.
+  evaluer("(() => { document.querySelectorAll('.carte .lien-detail')[3].click(); return 0; })()");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), noms[0]);
+  test::attendre([] { return false; }, 0.5);
+  EXPECT_EQ(evaluer("typeof window.pirate"), "undefined");
+}
+
+}  // namespace
+}  // namespace kestravon
+
+int main(int argc, char** argv) { return kestravon::test::main_des_tests_graphiques(argc, argv); }
