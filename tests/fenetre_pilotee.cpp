@@ -127,16 +127,16 @@ int main_des_tests_graphiques(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (g_xdg + "/config").c_str(), 1);
   setenv("XDG_CACHE_HOME", (g_xdg + "/cache").c_str(), 1);
   setenv("XDG_DATA_DIRS", "/usr/share", 1);
-  // A desktop application for Windows programs and text files that only
+  // A desktop application for Windows programs, text files and folders that only
   // writes down the path it is given.
   Monde::ecrire(g_xdg + "/enregistreur.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + journal_des_lancements() + "'\n");
   fs::permissions(g_xdg + "/enregistreur.sh", fs::perms::owner_all);
   Monde::ecrire(g_xdg + "/data/applications/kestravon-enregistreur.desktop",
                 "[Desktop Entry]\nType=Application\nName=Enregistreur\nExec=" + g_xdg +
-                    "/enregistreur.sh %f\nMimeType=application/x-ms-dos-executable;text/plain;\n");
+                    "/enregistreur.sh %f\nMimeType=application/x-ms-dos-executable;text/plain;inode/directory;\n");
   Monde::ecrire(g_xdg + "/config/mimeapps.list",
                 "[Default Applications]\napplication/x-ms-dos-executable=kestravon-enregistreur.desktop\n"
-                "text/plain=kestravon-enregistreur.desktop\n");
+                "text/plain=kestravon-enregistreur.desktop\ninode/directory=kestravon-enregistreur.desktop\n");
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "no display: run under Xvfb\n");
     return 1;

@@ -67,6 +67,9 @@ class LanceurTest : public testing::Test {
     ASSERT_GE(pid_, 0);
     if (pid_ == 0) {
       setenv("WINEPREFIX", monde_.prefixe().c_str(), 1);
+      // The page's storage goes to the world, not to the home folder.
+      setenv("XDG_DATA_HOME", (monde_.racine() + "/xdg-data").c_str(), 1);
+      setenv("XDG_CACHE_HOME", (monde_.racine() + "/xdg-cache").c_str(), 1);
       if (chdir(dossier.c_str()) != 0) _exit(126);
       execl(programme.c_str(), programme.c_str(), nullptr);
       _exit(127);

@@ -2,6 +2,8 @@
 // install with play statistics and games added by hand.
 #include <unistd.h>
 
+#include <gtk/gtk.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -51,8 +53,12 @@ class PageTest : public testing::Test {
 
   void stocker_jeux_perso(const std::vector<std::pair<std::string, std::string>>& jeux) {
     json liste = json::array();
+    // A banner the page can show without the network: a picture in the record itself.
+    const std::string image =
+        "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='600' height='900'%3E"
+        "%3Crect width='600' height='900' fill='%23a04'/%3E%3C/svg%3E";
     for (const auto& [nom, exe] : jeux) {
-      liste.push_back({{"nom", nom}, {"plateforme", "Personnalisé"}, {"executable", exe}, {"banniere", ""}});
+      liste.push_back({{"nom", nom}, {"plateforme", "Personnalisé"}, {"executable", exe}, {"banniere", image}});
     }
     test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   }
@@ -98,10 +104,18 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   EXPECT_EQ(details["Portal 2"], "Steam · 12.0h");
   EXPECT_EQ(details["Celeste"], "Steam · 1.5h");
   EXPECT_EQ(details["Mon Jeu Perso"], "Personnalisé · 0h");
-  // Banners are the records' addresses; one that cannot load gives way to a cover drawn from the name.
+  // Banners lie over a cover drawn from the name: the custom game's banner
+  // (a picture in the record itself) shows; the store's, unreachable here,
+  // leave their drawn covers.
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('.carte img.banniere').length === 1"));
   EXPECT_TRUE(attendre_vrai(
-      "[...document.querySelectorAll('.carte img.couverture')].every((i) => i.src.startsWith('https://'))"));
-  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('.carte .secours').length === 4"));
+      "(() => { const i = document.querySelector('.carte img.banniere'); return i.complete && i.naturalWidth > 0 "
+      "&& i.closest('.carte').textContent.includes('Mon Jeu Perso'); })()"));
+  const json initiales = evaluer(
+      "Object.fromEntries([...document.querySelectorAll('.carte')].map((c) => "
+      "[c.querySelector('.nom').textContent, c.querySelector('.initiales').textContent]))");
+  EXPECT_EQ(initiales["Portal 2"], "P2");
+  EXPECT_EQ(initiales["Mon Jeu Perso"], "MJ");
   EXPECT_EQ(fenetre_->capture("page-bibliotheque"), 0x0F1015u);
 }
 
@@ -242,10 +256,68 @@ TEST_F(PageTest, ChaquePageDepuisLaNavigation) {
     const std::string nom = fichier;
     EXPECT_EQ(fenetre_->capture("page-" + nom.substr(0, nom.find('.'))), 0x0F1015u);
   }
-  // Mods: each game's folder opens from its own button.
-  cliquer("a.lien-nav[href='mods.html']");
-  attendre_page("mods.html");
+}
+
+TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
+  ouvrir("mods.html");
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#mods .ligne').length === 4"));
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  cliquer("#mods button[aria-label='Ouvrir le dossier de Celeste']");
+  ASSERT_TRUE(test::attendre([] { return fs::exists(test::journal_des_lancements()); }));
+  EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()),
+            monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste\n");
+  EXPECT_TRUE(attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de « Celeste » ouvert.'"));
+}
+
+TEST_F(PageTest, ClavierEtFenetreEtroite) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  const std::string touche =
+      "((k) => { (document.activeElement || document.body).dispatchEvent("
+      "new KeyboardEvent('keydown', {key: k, bubbles: true, cancelable: true})); return 0; })";
+  // "/" goes to the search field.
+  evaluer(touche + "('/')");
+  EXPECT_EQ(evaluer("document.activeElement.id"), "recherche");
+  // Arrows move through the grid, by one card and by a row.
+  evaluer("(() => { document.querySelector('.jouer').focus(); return 0; })()");
+  evaluer(touche + "('ArrowRight')");
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement)"), 1);
+  evaluer(touche + "('ArrowLeft')");
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement)"), 0);
+  // "?" lists the shortcuts.
+  evaluer(touche + "('?')");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('raccourcis') && document.getElementById('raccourcis').open"));
+  EXPECT_NE(evaluer("document.getElementById('raccourcis').textContent").get<std::string>().find("Rechercher"),
+            std::string::npos);
+  evaluer("(() => { document.getElementById('raccourcis').close(); return 0; })()");
+
+  // 800x600: still usable, nothing runs off the side.
+  gtk_window_resize(GTK_WINDOW(fenetre_->fenetre()), 800, 600);
+  ASSERT_TRUE(attendre_vrai("window.innerWidth <= 800"));
+  EXPECT_EQ(evaluer("document.documentElement.scrollWidth <= window.innerWidth"), true);
+  fenetre_->capture("page-bibliotheque-800x600");
+}
+
+TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  evaluer(
+      "(() => { const d = new DataTransfer(); d.setData('text/uri-list', 'file:///home/joueur/Jeux/Mon%20jeu.exe');"
+      "window.dispatchEvent(new DragEvent('drop', {dataTransfer: d, bubbles: true, cancelable: true})); return 0; "
+      "})()");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('ajout') && document.getElementById('ajout').open"));
+  EXPECT_EQ(evaluer("document.querySelector('#ajout input[name=chemin]').value"), "/home/joueur/Jeux/Mon jeu.exe");
+}
+
+TEST_F(PageTest, EffacerLesFavorisDemandeConfirmation) {
+  ouvrir("settings.html");
+  evaluer("(() => { localStorage.setItem('kestravon.favoris', '[\"x\"]'); return 0; })()");
+  cliquer("[data-action=effacer-favoris]");
+  EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), "[\"x\"]");  // the first click only asks
+  EXPECT_EQ(evaluer("document.querySelector('[data-action=effacer-favoris]').textContent"), "Confirmer l'effacement");
+  cliquer("[data-action=effacer-favoris]");
+  EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), nullptr);
 }
 
 TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {

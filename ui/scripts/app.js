@@ -143,26 +143,25 @@ function annoncer(texte, erreur = false) {
   minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, erreur ? 8000 : 3000);
 }
 
-// A cover drawn in the page from the name, for a banner that cannot be shown.
-function couvertureDeSecours(nom) {
-  const secours = element('div', 'couverture secours');
-  let teinte = 0;
-  for (const c of nom) teinte = (teinte * 31 + c.codePointAt(0)) % 360;
-  secours.style.setProperty('--teinte', String(teinte));
-  const initiales = nom.split(/\s+/).filter(Boolean).slice(0, 2).map((m) => [...m][0]).join('');
-  secours.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', nom));
-  return secours;
-}
-
+// A cover drawn in the page from the name: shown while the banner loads, and
+// in its place when it cannot be shown.
 function couverture(jeu) {
-  if (!/^(https:|data:image\/)/.test(jeu.banniere)) return couvertureDeSecours(jeu.nom);
-  const image = element('img', 'couverture');
-  image.alt = '';
-  image.loading = 'lazy';
-  image.decoding = 'async';
-  image.addEventListener('error', () => image.replaceWith(couvertureDeSecours(jeu.nom)), { once: true });
-  image.src = jeu.banniere;
-  return image;
+  const cadre = element('div', 'couverture');
+  let teinte = 0;
+  for (const c of jeu.nom) teinte = (teinte * 31 + c.codePointAt(0)) % 360;
+  cadre.style.setProperty('--teinte', String(teinte));
+  const initiales = jeu.nom.split(/\s+/).filter(Boolean).slice(0, 2).map((m) => [...m][0]).join('');
+  cadre.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', jeu.nom));
+  if (/^(https:|data:image\/)/.test(jeu.banniere)) {
+    const image = element('img', 'banniere');
+    image.alt = '';
+    image.loading = 'lazy';
+    image.decoding = 'async';
+    image.addEventListener('error', () => image.remove(), { once: true });
+    image.src = jeu.banniere;
+    cadre.append(image);
+  }
+  return cadre;
 }
 
 // ---------------------------------------------------------------- playing
