@@ -207,10 +207,17 @@ function carteJeu(jeu, estFavori) {
   return carte;
 }
 
+// Each record's card is built once: searching and sorting only move cards,
+// so that a library of thousands stays quick to type into.
+const cartes = new WeakMap();
+
 function afficherGrille(jeux, vide) {
   const f = favoris();
   const grille = document.getElementById('jeux');
-  grille.replaceChildren(...jeux.map((jeu) => carteJeu(jeu, f.has(jeu.executable))));
+  grille.replaceChildren(...jeux.map((jeu) => {
+    if (!cartes.has(jeu)) cartes.set(jeu, carteJeu(jeu, f.has(jeu.executable)));
+    return cartes.get(jeu);
+  }));
   const etat = document.getElementById('etat');
   etat.textContent = jeux.length === 0 ? vide : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`;
   etat.classList.toggle('vide', jeux.length === 0);
