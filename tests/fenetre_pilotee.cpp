@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -110,6 +111,23 @@ std::uint32_t FenetrePilotee::capture(const std::string& nom) {
   return coin & 0xFFFFFF;
 }
 
+TestDeFenetre::TestDeFenetre() : dossier_initial_(fs::current_path().string()) {}
+
+void TestDeFenetre::SetUp() {
+  fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive);
+  ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
+}
+
+void TestDeFenetre::TearDown() {
+  fenetre_.reset();
+  (void)chdir(dossier_initial_.c_str());
+}
+
+void TestDeFenetre::ouvrir(const std::string& page) {
+  fenetre_.reset();
+  fenetre_ = std::make_unique<FenetrePilotee>(ressources() + "/" + page);
+}
+
 namespace {
 
 std::string g_xdg;
@@ -117,6 +135,16 @@ std::string g_xdg;
 }  // namespace
 
 std::string journal_des_lancements() { return g_xdg + "/lancements.txt"; }
+
+std::string attendre_lancement() {
+  std::string journal;
+  attendre([&] {
+    std::error_code ignore;
+    journal = fs::exists(journal_des_lancements(), ignore) ? Monde::lire(journal_des_lancements()) : "";
+    return journal.ends_with('\n');
+  });
+  return journal;
+}
 
 int main_des_tests_graphiques(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

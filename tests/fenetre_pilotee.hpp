@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "launcher/launcher_api.hpp"
+#include "tests/monde.hpp"
 #include "window/fenetre.hpp"
 
 namespace kestravon::test {
@@ -44,6 +46,30 @@ class FenetrePilotee {
   std::unique_ptr<Fenetre> fenetre_;
 };
 
+// A world with a copy of the launcher's pages (so that tests can put pages
+// beside them), run from the world's working folder; one window at a time.
+class TestDeFenetre : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string ressources() const { return monde_.racine() + "/ui"; }
+  void ouvrir(const std::string& page = "index.html");
+  nlohmann::ordered_json evaluer(const std::string& corps, bool attendre_promesse = false) {
+    return fenetre_->evaluer(corps, attendre_promesse);
+  }
+  nlohmann::ordered_json appeler(const std::string& appel) { return fenetre_->appeler(appel); }
+  bool attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
+
+  const std::string dossier_initial_;
+  Monde monde_;
+  PrefixeActif prefixe_{monde_.prefixe()};
+  std::unique_ptr<FenetrePilotee> fenetre_;
+
+ public:
+  TestDeFenetre();
+};
+
 // The GUI test programs' main: a private XDG environment (WebKit's storage,
 // a desktop application that records what it is asked to open), GTK, then
 // the tests.
@@ -51,5 +77,8 @@ int main_des_tests_graphiques(int argc, char** argv);
 
 // Where the recording application writes the paths it was given, one a line.
 std::string journal_des_lancements();
+// The journal once a whole line is in it (the application runs on its own
+// time), or "" after 20 s.
+std::string attendre_lancement();
 
 }  // namespace kestravon::test

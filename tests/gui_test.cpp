@@ -22,32 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-class FenetreTest : public testing::Test {
+class FenetreTest : public test::TestDeFenetre {
  protected:
-  void SetUp() override {
-    // The launcher's pages, copied into the world so that tests can put pages beside them.
-    fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive);
-    ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
-  }
-  void TearDown() override {
-    fenetre_.reset();
-    (void)chdir(dossier_initial_.c_str());
-  }
-
-  std::string ressources() const { return monde_.racine() + "/ui"; }
-  void ouvrir(const std::string& page = "index.html") {
-    fenetre_ = std::make_unique<test::FenetrePilotee>(ressources() + "/" + page);
-  }
   WebKitWebView* vue() { return fenetre_->vue(); }
-  json evaluer(const std::string& corps, bool attendre_promesse = false) {
-    return fenetre_->evaluer(corps, attendre_promesse);
-  }
-  json appeler(const std::string& appel) { return fenetre_->appeler(appel); }
-
-  const std::string dossier_initial_ = fs::current_path().string();
-  test::Monde monde_;
-  test::PrefixeActif prefixe_{monde_.prefixe()};
-  std::unique_ptr<test::FenetrePilotee> fenetre_;
 };
 
 TEST_F(FenetreTest, FenetreConformeEtCapture) {

@@ -20,11 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-class PageTest : public testing::Test {
+class PageTest : public test::TestDeFenetre {
  protected:
   void SetUp() override {
-    fs::copy(KESTRAVON_UI_SOURCE, monde_.racine() + "/ui", fs::copy_options::recursive);
-    ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
+    TestDeFenetre::SetUp();
     const std::string steam = R"(C:\Steam)";
     monde_.installer_steam(steam);
     const std::string steamapps = monde_.drive_c() + "/Steam/steamapps";
@@ -46,11 +45,6 @@ class PageTest : public testing::Test {
     evaluer("(() => { localStorage.clear(); sessionStorage.clear(); return 0; })()");
     fenetre_.reset();
   }
-  void TearDown() override {
-    fenetre_.reset();
-    (void)chdir(dossier_initial_.c_str());
-  }
-
   void stocker_jeux_perso(const std::vector<std::pair<std::string, std::string>>& jeux) {
     json liste = json::array();
     // A banner the page can show without the network: a picture in the record itself.
@@ -63,12 +57,6 @@ class PageTest : public testing::Test {
     test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   }
 
-  void ouvrir(const std::string& page = "index.html") {
-    fenetre_.reset();
-    fenetre_ = std::make_unique<test::FenetrePilotee>(monde_.racine() + "/ui/" + page);
-  }
-  json evaluer(const std::string& corps, bool promesse = false) { return fenetre_->evaluer(corps, promesse); }
-  bool attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
   json noms_affiches() { return evaluer("[...document.querySelectorAll('.carte .nom')].map((e) => e.textContent)"); }
   // Waits for the next page after a click that navigates.
   void attendre_page(const std::string& fichier) {
@@ -85,11 +73,6 @@ class PageTest : public testing::Test {
   void cliquer(const std::string& selecteur) {
     evaluer("(() => { document.querySelector(" + json(selecteur).dump() + ").click(); return 0; })()");
   }
-
-  const std::string dossier_initial_ = fs::current_path().string();
-  test::Monde monde_;
-  test::PrefixeActif prefixe_{monde_.prefixe()};
-  std::unique_ptr<test::FenetrePilotee> fenetre_;
 };
 
 TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
@@ -176,8 +159,7 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "« Portal 2 » est lancé.");
   // The desktop's open action really ran: the recording application got the game.
-  ASSERT_TRUE(test::attendre([] { return fs::exists(test::journal_des_lancements()); }));
-  EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()),
+  EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n");
 
   cliquer("a.lien-nav[href='history.html']");
@@ -264,9 +246,7 @@ TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
   cliquer("#mods button[aria-label='Ouvrir le dossier de Celeste']");
-  ASSERT_TRUE(test::attendre([] { return fs::exists(test::journal_des_lancements()); }));
-  EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()),
-            monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste\n");
+  EXPECT_EQ(test::attendre_lancement(), monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste\n");
   EXPECT_TRUE(attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de « Celeste » ouvert.'"));
 }
 
