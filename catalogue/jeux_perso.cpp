@@ -48,10 +48,12 @@ nlohmann::ordered_json liste_pour_ajout(std::string_view contenu) {
 bool executable_deja_stocke(const nlohmann::ordered_json& jeux_perso, const std::string& executable) {
   for (std::size_t i = 0; i < jeux_perso.size(); ++i) {
     const auto& jeu = jeux_perso[i];
-    const std::string entree = std::string(kConfigPath) + " : l'entrée " + std::to_string(i + 1);
-    if (!jeu.is_object()) throw ErreurJeuxPerso(entree + " n'est pas un objet");
+    auto echec = [i](std::string_view quoi) {
+      return ErreurJeuxPerso(std::string(kConfigPath) + " : l'entrée " + std::to_string(i + 1) + std::string(quoi));
+    };
+    if (!jeu.is_object()) throw echec(" n'est pas un objet");
     const auto stocke = jeu.find("executable");
-    if (stocke == jeu.end()) throw ErreurJeuxPerso(entree + " n'a pas de membre \"executable\"");
+    if (stocke == jeu.end()) throw echec(" n'a pas de membre \"executable\"");
     if (*stocke == executable) return true;
   }
   return false;
