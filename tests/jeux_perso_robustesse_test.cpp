@@ -85,7 +85,9 @@ TEST_F(RobustesseTest, ScansPendantLesAjouts) {
   // ...while scans read the list: each sees a complete list, never fewer games than the last.
   std::size_t vus = 0;
   int scans = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (vus < kJeux) {
+    ASSERT_LT(std::chrono::steady_clock::now(), limite) << "the adds stopped at " << vus;
     const test::Execution e = test::executer(KESTRAVON_CLI, {"scan"}, monde_.travail(), env());
     ASSERT_EQ(e.code, 0) << e.erreurs;
     const std::size_t n = json::parse(e.sortie).size();
