@@ -592,7 +592,9 @@ function initPage() {
   initDepot();
   // Pages other than the library show a fresh catalogue after an add.
   if (page !== 'bibliotheque') document.addEventListener('kestravon:catalogue', () => location.reload());
-  Promise.resolve(PAGES[page] && PAGES[page]()).catch((erreur) => annoncer(`Erreur : ${erreur.message}`, true));
+  Promise.resolve()
+    .then(() => PAGES[page] && PAGES[page]())
+    .catch((erreur) => annoncer(`Erreur : ${(erreur && erreur.message) || erreur}`, true));
 }
 
 initPage();
