@@ -38,6 +38,8 @@ class FenetrePilotee {
   nlohmann::ordered_json appeler(const std::string& appel);
   // Waits until the expression is true in the page.
   bool attendre_vrai(const std::string& expression, double secondes = 20);
+  // Presses and releases a key as the keyboard would, through GTK to the page.
+  void appuyer(unsigned touche);
   // Saves what the page shows as artefacts/<nom>.png; returns the bottom-left pixel.
   std::uint32_t capture(const std::string& nom);
 

@@ -174,6 +174,19 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
             std::string::npos);
 }
 
+TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  evaluer(
+      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Celeste'))"
+      ".querySelector('.jouer').focus(); return 0; })()");
+  fenetre_->appuyer(GDK_KEY_Return);  // a real key press, through GTK to the focused card
+  EXPECT_EQ(test::attendre_lancement(),
+            monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste/Celeste.exe\n");
+}
+
 TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
@@ -253,20 +266,22 @@ TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
 TEST_F(PageTest, ClavierEtFenetreEtroite) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
-  const std::string touche =
-      "((k) => { (document.activeElement || document.body).dispatchEvent("
-      "new KeyboardEvent('keydown', {key: k, bubbles: true, cancelable: true})); return 0; })";
-  // "/" goes to the search field.
-  evaluer(touche + "('/')");
-  EXPECT_EQ(evaluer("document.activeElement.id"), "recherche");
-  // Arrows move through the grid, by one card and by a row.
+  // Real key presses, through GTK. "/" goes to the search field, Escape clears it.
   evaluer("(() => { document.querySelector('.jouer').focus(); return 0; })()");
-  evaluer(touche + "('ArrowRight')");
-  EXPECT_EQ(evaluer("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement)"), 1);
-  evaluer(touche + "('ArrowLeft')");
-  EXPECT_EQ(evaluer("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement)"), 0);
+  fenetre_->appuyer(GDK_KEY_slash);
+  ASSERT_TRUE(attendre_vrai("document.activeElement.id === 'recherche'"));
+  saisir("#recherche", "cel");
+  EXPECT_EQ(noms_affiches(), json::array({"Celeste"}));
+  fenetre_->appuyer(GDK_KEY_Escape);
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  // Arrows move through the grid.
+  evaluer("(() => { document.querySelector('.jouer').focus(); return 0; })()");
+  fenetre_->appuyer(GDK_KEY_Right);
+  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement) === 1"));
+  fenetre_->appuyer(GDK_KEY_Left);
+  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement) === 0"));
   // "?" lists the shortcuts.
-  evaluer(touche + "('?')");
+  fenetre_->appuyer(GDK_KEY_question);
   ASSERT_TRUE(attendre_vrai("document.getElementById('raccourcis') && document.getElementById('raccourcis').open"));
   EXPECT_NE(evaluer("document.getElementById('raccourcis').textContent").get<std::string>().find("Rechercher"),
             std::string::npos);
