@@ -155,27 +155,26 @@ void lire_fichier(std::string_view chemin, std::string& contenu) {
 
 namespace {
 
-// A file being written beside its final place, so that putting it there is
-// atomic; removed unless it was put in place.
+// A file written beside its final place, then given its name whole. Where
+// the file system allows, it has no name while it is written (O_TMPFILE): a
+// writer killed half-way leaves nothing behind.
 class FichierTemporaire {
  public:
-  FichierTemporaire(const std::string& natif, std::string_view chemin) : chemin_(chemin) {
+  FichierTemporaire(const std::string& natif, std::string_view chemin) : natif_(natif), chemin_(chemin) {
     const std::size_t barre = natif.rfind('/');
     dossier_ = barre == std::string::npos ? "." : barre == 0 ? "/" : natif.substr(0, barre);
-    const std::string nom = barre == std::string::npos ? natif : natif.substr(barre + 1);
-    std::random_device alea;
-    int fd = -1;
-    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
-      nom_ = dossier_ + "/." + nom + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(alea());
-      fd = open(nom_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 && errno != EEXIST) echouer("open", chemin, errno);
+    if (access("/proc/self/fd", F_OK) == 0) {
+      fd_ = open(dossier_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) echouer("open", chemin, errno);
     }
-    if (fd < 0) echouer("open", chemin, EEXIST);
-    fd_ = fd;
+    if (fd_ < 0)
+      fd_ = creer_nom_temporaire(
+          [&](const std::string& nom) { return open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    anonyme_ = nom_temporaire_.empty();
   }
   ~FichierTemporaire() {
     if (fd_ >= 0) close(fd_);
-    if (!nom_.empty()) unlink(nom_.c_str());
+    if (!nom_temporaire_.empty()) unlink(nom_temporaire_.c_str());
   }
   FichierTemporaire(const FichierTemporaire&) = delete;
   FichierTemporaire& operator=(const FichierTemporaire&) = delete;
@@ -185,24 +184,66 @@ class FichierTemporaire {
     if (mode && fchmod(fd_, *mode) != 0) echouer("fchmod", chemin_, errno);
     ecrire_tout(fd_, contenu, chemin_);
     if (fsync(fd_) != 0) echouer("fsync", chemin_, errno);
-    const int fd = std::exchange(fd_, -1);
-    if (close(fd) != 0) echouer("close", chemin_, errno);
   }
 
-  const std::string& nom() const { return nom_; }
+  // Puts the content at its place, replacing what is there.
+  void remplacer() {
+    if (anonyme_) {
+      // A name for the rename, given at the last moment.
+      creer_nom_temporaire([&](const std::string& nom) { return lier(nom) ? 0 : -1; });
+    }
+    if (rename(nom_temporaire_.c_str(), natif_.c_str()) != 0) echouer("rename", chemin_, errno);
+    nom_temporaire_.clear();
+    synchroniser_dossier();
+  }
 
-  // The temporary file is now the final one: nothing to remove; the
-  // folder's new entry is flushed to disk too.
-  void place() {
-    nom_.clear();
+  // Puts the content at its place unless something is there: false then.
+  bool creer() {
+    // link() never replaces: a file already there stays as it is.
+    const bool cree = anonyme_ ? lier(natif_) : link(nom_temporaire_.c_str(), natif_.c_str()) == 0;
+    if (!cree) {
+      if (errno == EEXIST) return false;
+      echouer("link", chemin_, errno);
+    }
+    synchroniser_dossier();
+    return true;
+  }
+
+ private:
+  // Tries names "." + name + ".tmp-<pid>-<random>" beside the file until
+  // `creer` makes one; returns what it returned.
+  template <typename Creer>
+  int creer_nom_temporaire(Creer creer) {
+    const std::string nom = natif_.substr(natif_.rfind('/') == std::string::npos ? 0 : natif_.rfind('/') + 1);
+    std::random_device alea;
+    for (int essai = 0; essai < 100; ++essai) {
+      nom_temporaire_ = dossier_ + "/." + nom + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(alea());
+      const int resultat = creer(nom_temporaire_);
+      if (resultat >= 0) return resultat;
+      if (errno != EEXIST) break;
+    }
+    const int erreur = errno;
+    nom_temporaire_.clear();
+    echouer("open", chemin_, erreur);
+  }
+
+  // Gives the nameless file the name `nom`.
+  bool lier(const std::string& nom) {
+    const std::string fd = "/proc/self/fd/" + std::to_string(fd_);
+    return linkat(AT_FDCWD, fd.c_str(), AT_FDCWD, nom.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
+
+  // The folder's new entry reaches the disk too.
+  void synchroniser_dossier() const {
     Descripteur dossier(open(dossier_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dossier.get() >= 0) fsync(dossier.get());
   }
 
- private:
+  std::string natif_;
   std::string chemin_;
   std::string dossier_;
-  std::string nom_;
+  std::string nom_temporaire_;  // the temporary name, while it has one
+  bool anonyme_ = false;
   int fd_ = -1;
 };
 
@@ -216,8 +257,7 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) 
   std::optional<mode_t> mode;
   if (stat(natif->c_str(), &ancien) == 0) mode = ancien.st_mode & 07777;  // keeps the mode the user gave the file
   temporaire.ecrire(contenu, mode);
-  if (rename(temporaire.nom().c_str(), natif->c_str()) != 0) echouer("rename", chemin, errno);
-  temporaire.place();
+  temporaire.remplacer();
 }
 
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
@@ -225,12 +265,7 @@ bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   if (!natif) echouer("open", chemin, ENOENT);
   FichierTemporaire temporaire(*natif, chemin);
   temporaire.ecrire(contenu);
-  // link() never replaces: a file already there stays as it is.
-  if (link(temporaire.nom().c_str(), natif->c_str()) != 0) {
-    if (errno == EEXIST) return false;
-    echouer("link", chemin, errno);
-  }
-  return true;  // the temporary name goes away with `temporaire`
+  return temporaire.creer();
 }
 
 std::string dossier_courant() {
