@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ascii.hpp"
+
 namespace kestravon {
 
 namespace {
 
 bool est_separateur(char c) { return c == '\\' || c == '/'; }
-
-bool est_lettre_ascii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Length of the prefix of `p` (backslashes only): drive "C:", UNC share
 // "\\server\share" or device "\\?\X" / "\\.\X", without its root backslash.

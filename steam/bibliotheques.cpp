@@ -4,6 +4,7 @@
 
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
+#include "platform/ascii.hpp"
 #include "platform/platform.hpp"
 #include "platform/utf8.hpp"
 #include "steam/executable.hpp"
@@ -32,16 +33,11 @@ std::string dedoubler_antislashs(std::string_view valeur) {
   return chemin;
 }
 
+// "appmanifest_*.acf", the letter case ignored.
 bool est_manifeste(std::string_view nom) {
   constexpr std::string_view kDebut = "appmanifest_", kFin = ".acf";
-  if (nom.size() < kDebut.size() + kFin.size()) return false;
-  auto egal_sans_casse = [](std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-    });
-  };
-  return egal_sans_casse(nom.substr(0, kDebut.size()), kDebut) &&
-         egal_sans_casse(nom.substr(nom.size() - kFin.size()), kFin);
+  return nom.size() >= kDebut.size() + kFin.size() && commence_sans_casse_ascii(nom, kDebut) &&
+         finit_sans_casse_ascii(nom, kFin);
 }
 
 // One manifest's record, appended to `jeux_bruts`; nothing when the manifest

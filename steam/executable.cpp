@@ -3,20 +3,12 @@
 #include <vector>
 
 #include "catalogue/chemin.hpp"
+#include "platform/ascii.hpp"
 #include "platform/platform.hpp"
 
 namespace kestravon {
 
 namespace {
-
-char minuscule_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool finit_par_exe(std::string_view nom) {
-  if (nom.size() < 4) return false;
-  const std::string_view fin = nom.substr(nom.size() - 4);
-  return fin[0] == '.' && minuscule_ascii(fin[1]) == 'e' && minuscule_ascii(fin[2]) == 'x' &&
-         minuscule_ascii(fin[3]) == 'e';
-}
 
 // Installers, uninstallers and launchers are never the game: the whole path
 // is looked at, folder names included.
@@ -51,7 +43,7 @@ std::optional<std::string> choisir_executable(const std::string& common, Chemins
     std::vector<platform::Entree> entrees = lister_ou_rien(chemin);
     Dossier dossier{std::move(chemin), std::move(entrees), 0};
     for (const auto& e : dossier.entrees) {
-      if (e.est_dossier || e.nom.starts_with('.') || !finit_par_exe(e.nom)) continue;
+      if (e.est_dossier || e.nom.starts_with('.') || !finit_sans_casse_ascii(e.nom, ".exe")) continue;
       const std::string candidat = joindre_chemin(dossier.chemin, e.nom);
       if (est_exclu(candidat)) continue;
       std::string normal = normaliser_chemin(candidat);

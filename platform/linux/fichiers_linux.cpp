@@ -214,7 +214,7 @@ class FichierTemporaire {
   // `creer` makes one; returns what it returned.
   template <typename Creer>
   int creer_nom_temporaire(Creer creer) {
-    const std::string nom = natif_.substr(natif_.rfind('/') == std::string::npos ? 0 : natif_.rfind('/') + 1);
+    const std::string nom = natif_.substr(natif_.rfind('/') + 1);  // npos + 1 is 0: the whole name
     std::random_device alea;
     for (int essai = 0; essai < 100; ++essai) {
       nom_temporaire_ = dossier_ + "/." + nom + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(alea());

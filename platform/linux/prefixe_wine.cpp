@@ -6,18 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ascii.hpp"
+
 namespace kestravon::platform {
 
 namespace {
-
-bool commence_par_ascii_sans_casse(std::string_view texte, std::string_view debut) {
-  return texte.size() >= debut.size() && std::equal(debut.begin(), debut.end(), texte.begin(), [](char a, char b) {
-           auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-           return bas(a) == bas(b);
-         });
-}
-
-bool est_lettre_ascii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Appends the non-empty components of `reste` (split at '\') to `sortie`, '/' between.
 void ajouter_composants(std::string& sortie, std::string_view reste) {
@@ -50,7 +43,7 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::st
   bool unc = false;
   if (reste.starts_with("\\\\?\\") || reste.starts_with("\\\\.\\")) {
     reste.remove_prefix(4);
-    if (commence_par_ascii_sans_casse(reste, "UNC\\")) {
+    if (commence_sans_casse_ascii(reste, "UNC\\")) {
       reste.remove_prefix(4);
       unc = true;
     }

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/ascii.hpp"
 #include "platform/utf8.hpp"
 
 namespace kestravon::platform {
 
 namespace {
-
-char minuscule_ascii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool egal_sans_casse_ascii(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return minuscule_ascii(x) == minuscule_ascii(y); });
-}
 
 int valeur_hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -239,6 +239,17 @@ function deplacerDansGrille(evenement) {
 
 // ---------------------------------------------------------------- pages
 
+// Search as you type; Escape clears the field.
+function brancherRecherche(recherche, afficher) {
+  recherche.addEventListener('input', afficher);
+  recherche.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      recherche.value = '';
+      afficher();
+    }
+  });
+}
+
 async function initBibliotheque() {
   const recherche = document.getElementById('recherche');
   const tri = document.getElementById('tri');
@@ -275,13 +286,7 @@ async function initBibliotheque() {
     afficher();
   };
 
-  recherche.addEventListener('input', afficher);
-  recherche.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') {
-      recherche.value = '';
-      afficher();
-    }
-  });
+  brancherRecherche(recherche, afficher);
   for (const champ of [tri, origine, favorisSeulement]) champ.addEventListener('change', afficher);
   document.querySelector('[data-action="actualiser"]').addEventListener('click', actualiser);
   document.addEventListener('kestravon:catalogue', actualiser);
@@ -363,13 +368,7 @@ async function initMods() {
     }));
     document.getElementById('etat').textContent = visibles.length ? '' : 'Aucun jeu.';
   };
-  recherche.addEventListener('input', afficher);
-  recherche.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') {
-      recherche.value = '';
-      afficher();
-    }
-  });
+  brancherRecherche(recherche, afficher);
   afficher();
 }
 
