@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "launcher/launcher_api.hpp"
+#include "platform/platform.hpp"
 
 namespace {
 
@@ -26,14 +27,15 @@ int usage() {
 int main(int argc, char** argv) {
   using kestravon::Argument;
   const kestravon::LauncherAPI api;
-  const std::string_view commande = argc > 1 ? argv[1] : "";
+  const std::vector<std::string> args = kestravon::platform::arguments_du_programme(argc, argv);
+  const std::string_view commande = args.size() > 1 ? args[1] : "";
   nlohmann::ordered_json resultat;
-  if (commande == "scan" && argc == 2) {
+  if (commande == "scan" && args.size() == 2) {
     resultat = api.scanner_jeux_pc();
-  } else if (commande == "add" && argc == 4) {
-    resultat = api.ajouter_jeu_manuel(Argument(argv[2]), Argument(argv[3]));
-  } else if (commande == "launch" && argc == 3) {
-    resultat = api.lancer_jeu(Argument(argv[2]));
+  } else if (commande == "add" && args.size() == 4) {
+    resultat = api.ajouter_jeu_manuel(Argument(args[2]), Argument(args[3]));
+  } else if (commande == "launch" && args.size() == 3) {
+    resultat = api.lancer_jeu(Argument(args[2]));
   } else {
     return usage();
   }

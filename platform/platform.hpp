@@ -55,6 +55,11 @@ bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);
 // Throws Erreur with the OS's text when the request is refused.
 void ouvrir(std::string_view chemin);
 
+// The program's command-line arguments (argv[0] first) as UTF-8 text; on
+// Windows they come from the wide command line, where argv is in the ANSI
+// code page. What cannot be text shows as U+FFFD.
+std::vector<std::string> arguments_du_programme(int argc, char** argv);
+
 // The absolute current working directory.
 std::string dossier_courant();
 

@@ -1,0 +1,270 @@
+// Files and folders through the Win32 wide-character calls.
+#include <windows.h>
+
+#include <memory>
+#include <random>
+
+#include "platform/platform.hpp"
+#include "platform/windows/utf16.hpp"
+#include "platform/windows/win32.hpp"
+
+namespace kestravon::platform {
+
+namespace {
+
+struct FermerHandle {
+  void operator()(HANDLE h) const { CloseHandle(h); }
+};
+using Handle = std::unique_ptr<void, FermerHandle>;
+
+struct FermerRecherche {
+  void operator()(HANDLE h) const { FindClose(h); }
+};
+
+std::wstring chemin_ou_echec(std::string_view appel, std::string_view chemin) {
+  auto large = chemin_win32(chemin);
+  if (!large) echouer(appel, chemin, ERROR_PATH_NOT_FOUND);
+  return std::move(*large);
+}
+
+// Errors that say nothing is at a path, as opposed to a failure to look.
+bool signifie_absent(DWORD erreur) {
+  switch (erreur) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NOT_READY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The attributes of what is at `large`, links followed; nullopt when nothing is there.
+std::optional<DWORD> attributs(const std::wstring& large, std::string_view chemin) {
+  const DWORD attr = GetFileAttributesW(large.c_str());
+  if (attr == INVALID_FILE_ATTRIBUTES) {
+    const DWORD erreur = GetLastError();
+    if (signifie_absent(erreur)) return std::nullopt;
+    echouer("GetFileAttributesW", chemin, erreur);
+  }
+  if (!(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return attr;
+  // A link: what it points to, if anything.
+  Handle cible(CreateFileW(large.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (cible.get() == INVALID_HANDLE_VALUE) {
+    cible.release();
+    const DWORD erreur = GetLastError();
+    if (signifie_absent(erreur)) return std::nullopt;
+    echouer("CreateFileW", chemin, erreur);
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(cible.get(), &info)) echouer("GetFileInformationByHandle", chemin, GetLastError());
+  return info.dwFileAttributes;
+}
+
+void ecrire_tout(HANDLE fichier, std::string_view contenu, std::string_view chemin) {
+  while (!contenu.empty()) {
+    const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(contenu.size(), 1u << 30));
+    DWORD ecrit = 0;
+    if (!WriteFile(fichier, contenu.data(), morceau, &ecrit, nullptr)) echouer("WriteFile", chemin, GetLastError());
+    contenu.remove_prefix(ecrit);
+  }
+}
+
+// A file written beside its final place under a name of its own, then
+// moved to its place whole. Removed if it never gets there.
+class FichierTemporaire {
+ public:
+  FichierTemporaire(const std::wstring& large, std::string_view chemin) : chemin_(chemin) {
+    const std::size_t barre = large.find_last_of(L'\\');
+    const std::wstring dossier = barre == std::wstring::npos ? L"" : large.substr(0, barre + 1);
+    const std::wstring nom = barre == std::wstring::npos ? large : large.substr(barre + 1);
+    std::random_device alea;
+    for (int essai = 0; essai < 100; ++essai) {
+      nom_ = dossier + L"." + nom + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(alea());
+      fichier_.reset(CreateFileW(nom_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (fichier_.get() != INVALID_HANDLE_VALUE) return;
+      fichier_.release();
+      const DWORD erreur = GetLastError();
+      if (erreur != ERROR_FILE_EXISTS && erreur != ERROR_ALREADY_EXISTS) {
+        nom_.clear();
+        echouer("CreateFileW", chemin, erreur);
+      }
+    }
+    nom_.clear();
+    echouer("CreateFileW", chemin, ERROR_FILE_EXISTS);
+  }
+  ~FichierTemporaire() {
+    fichier_.reset();
+    if (!nom_.empty()) DeleteFileW(nom_.c_str());
+  }
+  FichierTemporaire(const FichierTemporaire&) = delete;
+  FichierTemporaire& operator=(const FichierTemporaire&) = delete;
+
+  void ecrire(std::string_view contenu) {
+    ecrire_tout(fichier_.get(), contenu, chemin_);
+    if (!FlushFileBuffers(fichier_.get())) echouer("FlushFileBuffers", chemin_, GetLastError());
+    fichier_.reset();
+  }
+
+  // Moves the content to `large`; false when something is there and
+  // `remplacer` is not asked.
+  bool deplacer(const std::wstring& large, bool remplacer) {
+    const DWORD options = MOVEFILE_WRITE_THROUGH | (remplacer ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExW(nom_.c_str(), large.c_str(), options)) {
+      const DWORD erreur = GetLastError();
+      if (!remplacer && (erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_FILE_EXISTS)) return false;
+      echouer("MoveFileExW", chemin_, erreur);
+    }
+    nom_.clear();
+    return true;
+  }
+
+ private:
+  std::string chemin_;
+  std::wstring nom_;  // the temporary name, while the file has it
+  Handle fichier_{nullptr};
+};
+
+}  // namespace
+
+std::string_view fin_de_ligne() { return "\r\n"; }
+
+bool existe(std::string_view chemin) {
+  const auto large = chemin_win32(chemin);
+  return large && attributs(*large, chemin).has_value();
+}
+
+std::optional<std::vector<Entree>> lister(std::string_view dossier) {
+  const auto large = chemin_win32(dossier);
+  if (!large) return std::nullopt;
+  std::wstring motif = *large;
+  if (!motif.ends_with(L'\\')) motif += L'\\';
+  motif += L'*';
+  WIN32_FIND_DATAW donnees;
+  std::unique_ptr<void, FermerRecherche> recherche(FindFirstFileExW(
+      motif.c_str(), FindExInfoBasic, &donnees, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  std::vector<Entree> entrees;
+  if (recherche.get() == INVALID_HANDLE_VALUE) {
+    recherche.release();
+    const DWORD erreur = GetLastError();
+    if (!signifie_absent(erreur)) echouer("FindFirstFileExW", dossier, erreur);
+    // Nothing there, a file, or a folder without even "." (a drive's root).
+    const auto attr = attributs(*large, dossier);
+    if (!attr) return std::nullopt;
+    if (!(*attr & FILE_ATTRIBUTE_DIRECTORY)) echouer("FindFirstFileExW", dossier, ERROR_DIRECTORY);
+    return entrees;
+  }
+  do {
+    const std::wstring_view nom = donnees.cFileName;
+    if (nom == L"." || nom == L"..") continue;
+    auto utf8 = en_utf8(nom);
+    if (!utf8) continue;  // a lone surrogate cannot be UTF-8 text
+    Entree entree{std::move(*utf8)};
+    entree.est_dossier = donnees.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    // Symbolic links and junctions to folders; other reparse points (cloud
+    // placeholders, deduplicated files) are what they look like.
+    entree.lien_vers_dossier = entree.est_dossier && (donnees.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                               IsReparseTagNameSurrogate(donnees.dwReserved0);
+    entrees.push_back(std::move(entree));
+  } while (FindNextFileW(recherche.get(), &donnees));
+  const DWORD erreur = GetLastError();
+  if (erreur != ERROR_NO_MORE_FILES) echouer("FindNextFileW", dossier, erreur);
+  return entrees;
+}
+
+std::string lire_fichier(std::string_view chemin) {
+  std::string contenu;
+  lire_fichier(chemin, contenu);
+  return contenu;
+}
+
+void lire_fichier(std::string_view chemin, std::string& contenu) {
+  const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
+  // Others may read, write, rename or replace it meanwhile: an atomic
+  // replace by another launcher must not fail because of this read.
+  Handle fichier(CreateFileW(large.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (fichier.get() == INVALID_HANDLE_VALUE) {
+    fichier.release();
+    echouer("CreateFileW", chemin, GetLastError());
+  }
+  LARGE_INTEGER taille;
+  if (!GetFileSizeEx(fichier.get(), &taille)) echouer("GetFileSizeEx", chemin, GetLastError());
+  // Room to see the end of the file, and more if it grew meanwhile.
+  contenu.resize(static_cast<std::size_t>(taille.QuadPart) + 4096);
+  std::size_t lu = 0;
+  for (;;) {
+    if (lu == contenu.size()) contenu.resize(contenu.size() + contenu.size() / 2);
+    const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(contenu.size() - lu, 1u << 30));
+    DWORD n = 0;
+    if (!ReadFile(fichier.get(), contenu.data() + lu, morceau, &n, nullptr))
+      echouer("ReadFile", chemin, GetLastError());
+    if (n == 0) break;
+    lu += n;
+  }
+  contenu.resize(lu);
+}
+
+void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
+  const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
+  FichierTemporaire temporaire(large, chemin);
+  temporaire.ecrire(contenu);
+  temporaire.deplacer(large, true);
+}
+
+bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
+  const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
+  FichierTemporaire temporaire(large, chemin);
+  temporaire.ecrire(contenu);
+  return temporaire.deplacer(large, false);
+}
+
+std::string dossier_courant() {
+  std::wstring tampon(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(tampon.size()), tampon.data());
+    if (n == 0) echouer("GetCurrentDirectoryW", "", GetLastError());
+    if (n < tampon.size()) {
+      tampon.resize(n);
+      break;
+    }
+    tampon.resize(n);
+  }
+  auto utf8 = en_utf8(forme_simple(std::move(tampon)));
+  if (!utf8) echouer("GetCurrentDirectoryW", "", ERROR_NO_UNICODE_TRANSLATION);
+  return std::move(*utf8);
+}
+
+std::optional<std::string> dossier_ressources_installees() {
+  std::wstring exe(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
+    if (n == 0) return std::nullopt;
+    if (n < exe.size()) {
+      exe.resize(n);
+      break;
+    }
+    exe.resize(exe.size() * 2);
+  }
+  const auto utf8 = en_utf8(exe.substr(0, exe.find_last_of(L'\\')));
+  if (!utf8) return std::nullopt;
+  std::string dossier = *utf8 + "\\" KESTRAVON_RESSOURCES_DEPUIS_BINAIRE;
+  const auto large = chemin_win32(dossier);
+  if (!large) return std::nullopt;
+  std::wstring complet(large->size() + MAX_PATH, L'\0');
+  const DWORD n = GetFullPathNameW(large->c_str(), static_cast<DWORD>(complet.size()), complet.data(), nullptr);
+  if (n == 0 || n >= complet.size()) return std::nullopt;
+  complet.resize(n);
+  auto resultat = en_utf8(forme_simple(std::move(complet)));
+  if (!resultat || !existe(*resultat + "\\ui\\index.html")) return std::nullopt;
+  return resultat;
+}
+
+}  // namespace kestravon::platform

@@ -1,0 +1,69 @@
+#include "platform/windows/win32.hpp"
+
+#include "platform/platform.hpp"
+#include "platform/windows/utf16.hpp"
+
+namespace kestravon::platform {
+
+std::string message_systeme(DWORD code) {
+  wchar_t* tampon = nullptr;
+  const DWORD n =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&tampon), 0, nullptr);
+  std::wstring texte(tampon ? tampon : L"", n);
+  LocalFree(tampon);
+  while (!texte.empty() && (texte.back() == L'\r' || texte.back() == L'\n' || texte.back() == L' ')) texte.pop_back();
+  const auto utf8 = en_utf8(texte);
+  if (!utf8 || utf8->empty()) return "error " + std::to_string(code);
+  return *utf8;
+}
+
+void echouer(std::string_view appel, std::string_view chemin, DWORD code) {
+  // Some texts name the file as "%1" (they are read without inserts).
+  std::string message = message_systeme(code);
+  for (std::size_t i = message.find("%1"); i != std::string::npos; i = message.find("%1", i + chemin.size())) {
+    message.replace(i, 2, chemin);
+  }
+  throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + message);
+}
+
+namespace {
+
+constexpr std::wstring_view kLong = L"\\\\?\\";
+
+}  // namespace
+
+std::optional<std::wstring> chemin_win32(std::string_view chemin) {
+  if (chemin.empty()) return std::nullopt;
+  auto large = en_utf16(chemin);
+  if (!large) return std::nullopt;
+  if (large->starts_with(kLong)) return large;  // already in the form that is taken as it is
+  for (auto& c : *large) {
+    if (c == L'/') c = L'\\';
+  }
+  // Folders are created with a 248-character limit, files opened with 260:
+  // past that, the "\\?\" form of the full path, which takes no "/", "."
+  // or ".." of its own, hence the full path first.
+  if (large->size() < 248) return large;
+  std::wstring complet(large->size() + MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetFullPathNameW(large->c_str(), static_cast<DWORD>(complet.size()), complet.data(), nullptr);
+    if (n == 0) return large;  // left for the call itself to refuse
+    if (n < complet.size()) {
+      complet.resize(n);
+      break;
+    }
+    complet.resize(n);
+  }
+  if (complet.starts_with(L"\\\\.\\")) return std::wstring(kLong) + complet.substr(4);
+  if (complet.starts_with(L"\\\\")) return std::wstring(kLong) + L"UNC" + complet.substr(1);
+  return std::wstring(kLong) + complet;
+}
+
+std::wstring forme_simple(std::wstring chemin) {
+  if (chemin.starts_with(L"\\\\?\\UNC\\")) return L"\\" + chemin.substr(7);
+  if (chemin.starts_with(kLong)) chemin.erase(0, kLong.size());
+  return chemin;
+}
+
+}  // namespace kestravon::platform
