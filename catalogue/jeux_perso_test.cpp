@@ -1,14 +1,13 @@
 // The custom game list on real files in a temporary working folder.
 #include "catalogue/jeux_perso.hpp"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "catalogue/banniere.hpp"
 #include "launcher/launcher_api.hpp"
+#include "platform/platform.hpp"
 #include "tests/monde.hpp"
 
 namespace kestravon {
@@ -20,20 +19,36 @@ using json = nlohmann::ordered_json;
 class JeuxPersoTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
+    fs::current_path(test::chemin_fs(monde_.travail()));
     for (const char* jeu : {"Jeux/Alpha/alpha.exe", "Jeux/Bêta/bêta.exe", "Jeux/Gamma/gamma.exe"}) {
       test::Monde::ecrire(monde_.drive_c() + "/" + jeu, "MZ");
     }
   }
-  void TearDown() override { ASSERT_EQ(chdir(dossier_initial_.c_str()), 0); }
+  void TearDown() override { fs::current_path(dossier_initial_); }
+
+  // Paths in the tests' texts are on this world's drives (monde_.situer).
+  std::string ici(std::string_view texte) const { return monde_.situer(texte); }
+  // The written form with the platform's line ending.
+  std::string forme(std::string_view texte) const {
+    std::string resultat;
+    for (char c : ici(texte)) c == '\n' ? resultat += platform::fin_de_ligne() : resultat += c;
+    return resultat;
+  }
 
   std::string fichier() const { return monde_.travail() + "/jeux_perso.json"; }
   std::string contenu() const { return test::Monde::lire(fichier()); }
-  void stocker(std::string_view texte) const { test::Monde::ecrire(fichier(), texte); }
+  void stocker(std::string_view texte) const { test::Monde::ecrire(fichier(), ici(texte)); }
 
-  json ajouter(const json& nom, const json& chemin) { return api_.ajouter_jeu_manuel(nom, chemin); }
+  json ajouter(const json& nom, const json& chemin) {
+    return api_.ajouter_jeu_manuel(nom, chemin.is_string() ? json(ici(chemin.get<std::string>())) : chemin);
+  }
 
   JeuxBruts lister(CheminsTraites chemins_traites = {}) {
+    chemins_traites = [&] {
+      CheminsTraites situes;
+      for (const auto& c : chemins_traites) situes.insert(ici(c));
+      return situes;
+    }();
     JeuxBruts jeux_bruts;
     charger_jeux_perso(chemins_traites, jeux_bruts);
     return jeux_bruts;
@@ -41,78 +56,75 @@ class JeuxPersoTest : public testing::Test {
 
   std::vector<std::string> copies_de_cote() const {
     std::vector<std::string> copies;
-    for (const auto& e : fs::directory_iterator(monde_.travail())) {
-      const std::string nom = e.path().filename().string();
+    for (const auto& nom : test::ordre_du_systeme(monde_.travail())) {
       if (nom.starts_with("jeux_perso.json.illisible-")) copies.push_back(nom);
     }
     std::sort(copies.begin(), copies.end());
     return copies;
   }
 
-  const std::string dossier_initial_ = fs::current_path().string();
+  const fs::path dossier_initial_ = fs::current_path();
   test::Monde monde_;
-  test::PrefixeActif prefixe_{monde_.prefixe()};
+  test::MondeActif actif_{monde_};
   LauncherAPI api_;
 };
 
 TEST_F(JeuxPersoTest, PremierAjoutEcritLaFormeExacte) {
   const json resultat = ajouter("Bêta & co", "C:/Jeux/Bêta/./bêta.exe");
   const std::string avatar = url_banniere_avatar("Bêta & co");
-  EXPECT_EQ(resultat.dump(), R"({"succes":true,"jeu":{"nom":"Bêta & co","plateforme":"Personnalisé",)"
-                             R"("executable":"C:\\Jeux\\Bêta\\bêta.exe","banniere":")" +
-                                 avatar + R"(","temps_de_jeu":"0h","dernier_lancement":0}})");
-  EXPECT_EQ(contenu(),
-            "[\n"
-            "    {\n"
-            "        \"nom\": \"Bêta & co\",\n"
-            "        \"plateforme\": \"Personnalisé\",\n"
-            "        \"executable\": \"C:\\\\Jeux\\\\Bêta\\\\bêta.exe\",\n"
-            "        \"banniere\": \"" +
-                avatar +
-                "\",\n"
-                "        \"temps_de_jeu\": \"0h\",\n"
-                "        \"dernier_lancement\": 0\n"
-                "    }\n"
-                "]");
+  EXPECT_EQ(resultat.dump(), ici(R"({"succes":true,"jeu":{"nom":"Bêta & co","plateforme":"Personnalisé",)"
+                                 R"("executable":"C:\\Jeux\\Bêta\\bêta.exe","banniere":")" +
+                                 avatar + R"(","temps_de_jeu":"0h","dernier_lancement":0}})"));
+  EXPECT_EQ(contenu(), forme("[\n"
+                             "    {\n"
+                             "        \"nom\": \"Bêta & co\",\n"
+                             "        \"plateforme\": \"Personnalisé\",\n"
+                             "        \"executable\": \"C:\\\\Jeux\\\\Bêta\\\\bêta.exe\",\n"
+                             "        \"banniere\": \"" +
+                             avatar +
+                             "\",\n"
+                             "        \"temps_de_jeu\": \"0h\",\n"
+                             "        \"dernier_lancement\": 0\n"
+                             "    }\n"
+                             "]"));
 }
 
 TEST_F(JeuxPersoTest, LesRecordsStockesGardentTousLeursMembres) {
   stocker(R"([{"nom": "Ancien", "executable": "C:\\Jeux\\Alpha\\alpha.exe", "note": 4.5,
               "tags": ["coop", [], {}], "extra": {"a": null, "b": [1, {"c": true}]}, "plateforme": "X"}])");
   EXPECT_EQ(ajouter("", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
-  EXPECT_EQ(contenu(),
-            "[\n"
-            "    {\n"
-            "        \"nom\": \"Ancien\",\n"
-            "        \"executable\": \"C:\\\\Jeux\\\\Alpha\\\\alpha.exe\",\n"
-            "        \"note\": 4.5,\n"
-            "        \"tags\": [\n"
-            "            \"coop\",\n"
-            "            [],\n"
-            "            {}\n"
-            "        ],\n"
-            "        \"extra\": {\n"
-            "            \"a\": null,\n"
-            "            \"b\": [\n"
-            "                1,\n"
-            "                {\n"
-            "                    \"c\": true\n"
-            "                }\n"
-            "            ]\n"
-            "        },\n"
-            "        \"plateforme\": \"X\"\n"
-            "    },\n"
-            "    {\n"
-            "        \"nom\": \"\",\n"
-            "        \"plateforme\": \"Personnalisé\",\n"
-            "        \"executable\": \"C:\\\\Jeux\\\\Gamma\\\\gamma.exe\",\n"
-            "        \"banniere\": \"" +
-                url_banniere_avatar("") +
-                "\",\n"
-                "        \"temps_de_jeu\": \"0h\",\n"
-                "        \"dernier_lancement\": 0\n"
-                "    }\n"
-                "]");
+  EXPECT_EQ(contenu(), forme("[\n"
+                             "    {\n"
+                             "        \"nom\": \"Ancien\",\n"
+                             "        \"executable\": \"C:\\\\Jeux\\\\Alpha\\\\alpha.exe\",\n"
+                             "        \"note\": 4.5,\n"
+                             "        \"tags\": [\n"
+                             "            \"coop\",\n"
+                             "            [],\n"
+                             "            {}\n"
+                             "        ],\n"
+                             "        \"extra\": {\n"
+                             "            \"a\": null,\n"
+                             "            \"b\": [\n"
+                             "                1,\n"
+                             "                {\n"
+                             "                    \"c\": true\n"
+                             "                }\n"
+                             "            ]\n"
+                             "        },\n"
+                             "        \"plateforme\": \"X\"\n"
+                             "    },\n"
+                             "    {\n"
+                             "        \"nom\": \"\",\n"
+                             "        \"plateforme\": \"Personnalisé\",\n"
+                             "        \"executable\": \"C:\\\\Jeux\\\\Gamma\\\\gamma.exe\",\n"
+                             "        \"banniere\": \"" +
+                             url_banniere_avatar("") +
+                             "\",\n"
+                             "        \"temps_de_jeu\": \"0h\",\n"
+                             "        \"dernier_lancement\": 0\n"
+                             "    }\n"
+                             "]"));
 }
 
 TEST_F(JeuxPersoTest, FormeEcriteAvecLaFinDeLigneDeWindows) {
@@ -150,11 +162,11 @@ TEST_F(JeuxPersoTest, ListageDansL_OrdreDuFichier) {
   const JeuxBruts jeux = lister({R"(C:\Jeux\Gamma\gamma.exe)"});
   ASSERT_EQ(jeux.size(), 2u);
   // The stored executable text is kept; missing members go at the end.
-  EXPECT_EQ(
-      jeux[0].dump(),
-      R"({"nom":"Alpha","executable":"C:/Jeux/Alpha/alpha.exe","perso":[1],"temps_de_jeu":"0h","dernier_lancement":0})");
-  EXPECT_EQ(jeux[1].dump(),
-            R"({"nom":"Bêta","executable":"C:\\Jeux\\Bêta\\bêta.exe","temps_de_jeu":"3.0h","dernier_lancement":17})");
+  EXPECT_EQ(jeux[0].dump(),
+            ici(R"({"nom":"Alpha","executable":"C:/Jeux/Alpha/alpha.exe","perso":[1],"temps_de_jeu":"0h",)"
+                R"("dernier_lancement":0})"));
+  EXPECT_EQ(jeux[1].dump(), ici(R"({"nom":"Bêta","executable":"C:\\Jeux\\Bêta\\bêta.exe","temps_de_jeu":"3.0h",)"
+                                R"("dernier_lancement":17})"));
   EXPECT_EQ(contenu(), avant);  // the listing never writes
 }
 
@@ -165,7 +177,7 @@ TEST_F(JeuxPersoTest, ListageArreteALaPremiereEntreeMalFormee) {
             R"(, {"executable": "C:\\Jeux\\Gamma\\gamma.exe"}])");
     const JeuxBruts jeux = lister();
     ASSERT_EQ(jeux.size(), 1u) << mauvaise;
-    EXPECT_EQ(jeux[0]["executable"], R"(C:\Jeux\Alpha\alpha.exe)");
+    EXPECT_EQ(jeux[0]["executable"], ici(R"(C:\Jeux\Alpha\alpha.exe)"));
   }
   for (const char* illisible :
        {"", "{\"executable\": \"C:\\\\x\"}", "[{\"executable\": \"C:\\\\Jeux\\\\Alpha\\\\alpha.exe\"", "[\"\xFF\"]"}) {
@@ -193,8 +205,8 @@ TEST_F(JeuxPersoTest, ContenuIllisibleMisDeCoteAvantLAjout) {
   }
   // Each unreadable content has its own copy; none overwrote an earlier one.
   ASSERT_EQ(copies_de_cote(), (std::vector<std::string>{"jeux_perso.json.illisible-1", "jeux_perso.json.illisible-2"}));
-  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-1"), illisibles[0]);
-  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-2"), illisibles[1]);
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-1"), ici(illisibles[0]));
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-2"), ici(illisibles[1]));
 }
 
 TEST_F(JeuxPersoTest, FichierVideRemplaceSansCopie) {
@@ -219,7 +231,7 @@ TEST_F(JeuxPersoTest, EchecsSansToucherAuFichier) {
     const json resultat = ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)");
     EXPECT_EQ(resultat["succes"], false) << c.stocke;
     EXPECT_NE(resultat["message"].get<std::string>().find(c.attendu), std::string::npos) << resultat;
-    EXPECT_EQ(contenu(), c.stocke);
+    EXPECT_EQ(contenu(), ici(c.stocke));
   }
   // Entries after the match are not looked at.
   stocker(R"([{"executable": "C:\\Jeux\\Alpha\\alpha.exe"}, 3])");
@@ -230,15 +242,18 @@ TEST_F(JeuxPersoTest, EchecsSansToucherAuFichier) {
     EXPECT_EQ(resultat["succes"], false) << nom;
     EXPECT_NE(resultat["message"].get<std::string>().find("nom doit être un texte"), std::string::npos);
   }
-  EXPECT_EQ(contenu(), R"([{"executable": "C:\\Jeux\\Alpha\\alpha.exe"}, 3])");
+  EXPECT_EQ(contenu(), ici(R"([{"executable": "C:\\Jeux\\Alpha\\alpha.exe"}, 3])"));
 }
 
 TEST_F(JeuxPersoTest, EcritureImpossible) {
   // The working folder is gone: the write fails and says why.
-  const std::string dossier = monde_.racine() + "/ephemere";
+  const fs::path dossier = test::chemin_fs(monde_.racine() + "/ephemere");
   fs::create_directory(dossier);
-  ASSERT_EQ(chdir(dossier.c_str()), 0);
-  fs::remove(dossier);
+  fs::current_path(dossier);
+  std::error_code en_usage;
+  fs::remove(dossier, en_usage);
+  // Windows keeps a working folder in use: it cannot go away under the launcher.
+  if (en_usage) GTEST_SKIP() << "the working folder cannot be removed here: " << en_usage.message();
   const json resultat = ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)");
   EXPECT_EQ(resultat["succes"], false);
   EXPECT_NE(resultat["message"].get<std::string>().find("jeux_perso.json"), std::string::npos) << resultat;

@@ -11,7 +11,7 @@ using json = nlohmann::ordered_json;
 
 TEST(AppelOperation, ParNomAvecArgumentsPositionnels) {
   test::Monde monde;
-  test::PrefixeActif prefixe(monde.prefixe());
+  test::MondeActif actif(monde);
   const LauncherAPI api;
   EXPECT_EQ(appeler_operation(api, "scanner_jeux_pc", json::array()), json::array());
   // Surplus arguments are ignored, as in a script call.

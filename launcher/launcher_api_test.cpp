@@ -10,12 +10,13 @@ namespace {
 class LauncherApiTest : public testing::Test {
  protected:
   test::Monde monde_;
-  test::PrefixeActif prefixe_{monde_.prefixe()};
+  test::MondeActif actif_{monde_};
   LauncherAPI api_;
 };
 
 TEST_F(LauncherApiTest, LancerJeuIntrouvable) {
-  const Argument cas[] = {Argument(), Argument(""), Argument(R"(C:\Jeux\absent.exe)"), Argument("D:/x.exe")};
+  const Argument cas[] = {Argument(), Argument(""), Argument(monde_.situer(R"(C:\Jeux\absent.exe)")),
+                          Argument(monde_.situer("D:/x.exe"))};
   for (const auto& chemin : cas) EXPECT_EQ(api_.lancer_jeu(chemin), "Erreur : Exécutable introuvable") << chemin;
 }
 
@@ -30,13 +31,13 @@ TEST_F(LauncherApiTest, LancerJeuArgumentDeMauvaisType) {
 TEST_F(LauncherApiTest, LancerJeuSansApplicationAssociee) {
   // A type no desktop application handles: the OS's own text follows "Erreur : ".
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/jeu.kestravon-inconnu", "?");
-  const std::string resultat = api_.lancer_jeu(Argument(R"(C:\Jeux\jeu.kestravon-inconnu)"));
+  const std::string resultat = api_.lancer_jeu(Argument(monde_.situer(R"(C:\Jeux\jeu.kestravon-inconnu)")));
   EXPECT_TRUE(resultat.starts_with("Erreur : ")) << resultat;
   EXPECT_NE(resultat, "Erreur : Exécutable introuvable");
 }
 
 TEST_F(LauncherApiTest, AjouterJeuManuelEchoueSansRienEcrire) {
-  for (const auto& chemin : {Argument(), Argument(""), Argument(R"(C:\absent.exe)")}) {
+  for (const auto& chemin : {Argument(), Argument(""), Argument(monde_.situer(R"(C:\absent.exe)"))}) {
     EXPECT_EQ(api_.ajouter_jeu_manuel(Argument("Jeu"), chemin),
               (nlohmann::ordered_json{{"succes", false}, {"message", "Exécutable introuvable"}}));
   }

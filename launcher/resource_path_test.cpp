@@ -1,6 +1,6 @@
 #include "launcher/resource_path.hpp"
 
-#include <unistd.h>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@ namespace {
 // at each call.
 TEST(ResourcePath, DossierCourantAChaqueAppel) {
   test::Monde a, b;
-  const std::string avant = platform::dossier_courant();
-  ASSERT_EQ(chdir(a.travail().c_str()), 0);
+  const auto avant = std::filesystem::current_path();
+  std::filesystem::current_path(test::chemin_fs(a.travail()));
   const std::string depuis_a = resource_path("ui/index.html");
-  ASSERT_EQ(chdir(b.travail().c_str()), 0);
+  std::filesystem::current_path(test::chemin_fs(b.travail()));
   const std::string depuis_b = resource_path("ui/index.html");
-  ASSERT_EQ(chdir(avant.c_str()), 0);
+  std::filesystem::current_path(avant);
   EXPECT_EQ(depuis_a, a.travail() + "\\ui/index.html");
   EXPECT_EQ(depuis_b, b.travail() + "\\ui/index.html");
 }

@@ -33,7 +33,7 @@ class StatistiquesTest : public testing::Test {
   }
   SteamData lire() const {
     SteamData steam_data;
-    lire_stats_steam(R"(C:\Steam)", steam_data);
+    lire_stats_steam(monde_.situer(R"(C:\Steam)"), steam_data);
     return steam_data;
   }
   static std::string stats(const SteamData& d, const std::string& id) {
@@ -42,7 +42,7 @@ class StatistiquesTest : public testing::Test {
   }
 
   test::Monde monde_;
-  test::PrefixeActif prefixe_{monde_.prefixe()};
+  test::MondeActif actif_{monde_};
 };
 
 TEST_F(StatistiquesTest, SansUserdata) { EXPECT_TRUE(lire().empty()); }
@@ -86,8 +86,8 @@ TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
 TEST_F(StatistiquesTest, UnFichierIllisibleGardeCeQuiEstLu) {
   utilisateur("1", test::texte_localconfig({{"10", "\"Playtime\" \"60\""}}));
   utilisateur("2", "");
-  fs::remove(userdata() + "/2/config/localconfig.vdf");
-  fs::create_directory(userdata() + "/2/config/localconfig.vdf");  // cannot be read as a file
+  fs::remove(test::chemin_fs(userdata() + "/2/config/localconfig.vdf"));
+  fs::create_directory(test::chemin_fs(userdata() + "/2/config/localconfig.vdf"));  // cannot be read as a file
   // The failure ends the reading there: what came before it stays.
   const auto noms = test::ordre_du_systeme(userdata());
   EXPECT_EQ(stats(lire(), "10"), noms.front() == "1" ? "1.0h/0" : "absent");

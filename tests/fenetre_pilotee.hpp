@@ -65,7 +65,7 @@ class TestDeFenetre : public testing::Test {
 
   const std::string dossier_initial_;
   Monde monde_;
-  PrefixeActif prefixe_{monde_.prefixe()};
+  MondeActif actif_{monde_};
   std::unique_ptr<FenetrePilotee> fenetre_;
 
  public:

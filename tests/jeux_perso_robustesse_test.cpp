@@ -58,7 +58,7 @@ TEST_F(RobustesseTest, AjoutsTuesAuHasard) {
   for (int i = 0; i < kJeux; ++i) {
     test::Enfant ajout(KESTRAVON_CLI, {"add", nom(i), chemin(i)}, monde_.travail(), env());
     std::this_thread::sleep_for(std::chrono::microseconds(delai_us(alea)));
-    ajout.tuer(SIGKILL);
+    ajout.tuer();
     const test::Execution e = ajout.attendre();
     if (e.code == 0 && json::parse(e.sortie)["succes"] == true) {
       acquittes.insert(chemin(i));

@@ -1,7 +1,11 @@
-// A world built in a temporary folder: a Wine prefix (drive C: and its
-// registry), Steam's folders, game trees and a working folder. Removed at the end.
+// A world built in a temporary folder: drives C: and D: with Steam's folders
+// and game trees, the registry's Steam key, and a working folder. Removed at
+// the end. On Linux it is a Wine prefix; on Windows the drives are folders
+// of the world and its registry stands in for HKEY_LOCAL_MACHINE.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,37 +19,58 @@ class Monde {
   Monde(const Monde&) = delete;
   Monde& operator=(const Monde&) = delete;
 
+  // Paths the test writes at (UTF-8); the product takes them too.
   const std::string& racine() const { return racine_; }
-  std::string prefixe() const { return racine_ + "/prefixe"; }
-  std::string travail() const { return racine_ + "/travail"; }  // the working folder
-  std::string drive_c() const { return prefixe() + "/drive_c"; }
+  std::string travail() const;  // the working folder
+  std::string drive_c() const;  // where C: lies
 
-  // Writes the prefix's system.reg as given.
-  void ecrire_registre(std::string_view contenu) const;
-  // A system.reg as Wine writes it, holding Steam's key with InstallPath.
+  // A test's text with its "C:" and "D:" paths (written with "\", "/" or
+  // "\\" as in JSON text) moved to where those drives lie in this world.
+  // Unchanged on Linux, where they are the prefix's own drives.
+  std::string situer(std::string_view texte) const;
+
+  // Where the test writes what the product sees at the Windows path `chemin`.
+  std::string natif(std::string_view chemin) const;
+
+  // Steam's registry key holding InstallPath. In a process where the world
+  // is active (MondeActif) it is that process's HKEY_LOCAL_MACHINE; else it
+  // is what child processes started with environnement() see.
   void installer_steam(std::string_view install_path) const;
 
-  // Writes a file (folders created as needed) at a Linux path.
+  // What a child process needs to see this world.
+  std::map<std::string, std::string> environnement() const;
+
+  // Linux only: the Wine prefix, and its system.reg written as given.
+  std::string prefixe() const;
+  void ecrire_registre(std::string_view contenu) const;
+
+  // Writes a file (folders created as needed); reads one whole.
   static void ecrire(const std::string& chemin, std::string_view contenu);
   static std::string lire(const std::string& chemin);
 
  private:
   std::string racine_;
+  mutable bool steam_pour_les_enfants_ = false;
 };
+
+// The test's UTF-8 path text as the standard library takes it.
+std::filesystem::path chemin_fs(const std::string& chemin);
 
 // The names in a folder (without "." and ".."), in the order the file
 // system lists them: tests that depend on it state their expectation from it.
 std::vector<std::string> ordre_du_systeme(const std::string& dossier);
 
-// Sets WINEPREFIX for the test process while alive; restores it after.
-class PrefixeActif {
+// While alive, this process sees the world's registry as HKEY_LOCAL_MACHINE.
+class MondeActif {
  public:
-  explicit PrefixeActif(const std::string& prefixe);
-  ~PrefixeActif();
+  explicit MondeActif(const Monde& monde);
+  ~MondeActif();
+  MondeActif(const MondeActif&) = delete;
+  MondeActif& operator=(const MondeActif&) = delete;
 
  private:
-  std::string ancien_;
-  bool avait_ancien_ = false;
+  std::string a_restaurer_;  // the old WINEPREFIX, or the registry key standing in
+  bool restaurer_ = false;
 };
 
 }  // namespace kestravon::test

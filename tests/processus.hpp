@@ -1,22 +1,22 @@
 // Runs programs as a script would, and keeps what they printed.
 #pragma once
 
-#include <sys/types.h>
-
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kestravon::test {
 
 struct Execution {
-  int code = -1;  // exit code, or -signal
+  int code = -1;  // exit code, or -signal on Linux
   std::string sortie;
   std::string erreurs;
 };
 
 // A child process started in folder `dossier`, with the test's environment
-// changed by `environnement` (an empty value removes a variable).
+// changed by `environnement` (an empty value removes a variable). A program
+// named without a folder is the one beside the test's own.
 class Enfant {
  public:
   Enfant(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
@@ -25,14 +25,14 @@ class Enfant {
   Enfant(const Enfant&) = delete;
   Enfant& operator=(const Enfant&) = delete;
 
-  void tuer(int signal);
+  // Ends it at once, as a crash or a power cut would.
+  void tuer();
   // Reads its output to the end and waits for it.
   Execution attendre();
 
  private:
-  pid_t pid_ = -1;
-  int sortie_ = -1;
-  int erreurs_ = -1;
+  struct Processus;
+  std::unique_ptr<Processus> processus_;
 };
 
 // Runs the program to its end.

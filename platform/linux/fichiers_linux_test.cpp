@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/scan.hpp"
 #include "platform/platform.hpp"
 #include "tests/monde.hpp"
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 class FichiersLinux : public testing::Test {
  protected:
   test::Monde monde_;
-  test::PrefixeActif prefixe_{monde_.prefixe()};
+  test::MondeActif actif_{monde_};
 };
 
 TEST_F(FichiersLinux, ExisteSuitLesLecteursEtLesLiens) {
@@ -90,6 +91,26 @@ TEST_F(FichiersLinux, RegistreDuPrefixe) {
   monde_.installer_steam(R"(C:\Program Files (x86)\Steam)");
   EXPECT_EQ(lire_registre_hklm(R"(SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"),
             R"(C:\Program Files (x86)\Steam)");
+}
+
+// A system.reg that cannot be read is a failure of the registry read, and
+// a value that is not text is none: either way the scan goes on without Steam.
+TEST_F(FichiersLinux, RegistreIllisibleOuSansTexte) {
+  test::Monde::ecrire(monde_.drive_c() + "/Steam/steamapps/appmanifest_1.acf",
+                      R"("AppState" { "appid" "1" "name" "Jeu" "installdir" "Jeu" })");
+  test::Monde::ecrire(monde_.drive_c() + "/Steam/steamapps/common/Jeu/jeu.exe", "MZ");
+  monde_.installer_steam(R"(C:\Steam)");
+  ASSERT_EQ(scanner_catalogue().size(), 1u);
+
+  monde_.ecrire_registre(
+      "WINE REGISTRY Version 2\n\n[Software\\\\Wow6432Node\\\\Valve\\\\Steam] 1\n"
+      "\"InstallPath\"=dword:00000001\n");
+  EXPECT_TRUE(scanner_catalogue().empty());
+
+  fs::remove(monde_.prefixe() + "/system.reg");
+  fs::create_directory(monde_.prefixe() + "/system.reg");
+  EXPECT_THROW(lire_registre_hklm(R"(SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"), Erreur);
+  EXPECT_TRUE(scanner_catalogue().empty());
 }
 
 }  // namespace

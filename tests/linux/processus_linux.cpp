@@ -1,5 +1,4 @@
-#include "tests/processus.hpp"
-
+// Child processes on Linux: fork and exec, output read through pipes.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,12 +7,34 @@
 
 #include <stdexcept>
 
+#include "tests/processus.hpp"
+
 extern char** environ;
 
 namespace kestravon::test {
 
-Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
-               const std::map<std::string, std::string>& environnement) {
+struct Enfant::Processus {
+  pid_t pid = -1;
+  int sortie = -1;
+  int erreurs = -1;
+};
+
+namespace {
+
+std::string a_cote_du_test(const std::string& programme) {
+  if (programme.find('/') != std::string::npos) return programme;
+  std::string exe(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
+  if (n <= 0) throw std::runtime_error("readlink /proc/self/exe failed");
+  exe.resize(static_cast<std::size_t>(n));
+  return exe.substr(0, exe.rfind('/') + 1) + programme;
+}
+
+}  // namespace
+
+Enfant::Enfant(const std::string& nom_du_programme, const std::vector<std::string>& arguments,
+               const std::string& dossier, const std::map<std::string, std::string>& environnement) {
+  const std::string programme = a_cote_du_test(nom_du_programme);
   int sortie[2], erreurs[2];
   if (pipe2(sortie, O_CLOEXEC) != 0 || pipe2(erreurs, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
@@ -32,9 +53,10 @@ Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arg
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
+  processus_ = std::make_unique<Processus>();
+  processus_->pid = fork();
+  if (processus_->pid < 0) throw std::runtime_error("fork failed");
+  if (processus_->pid == 0) {
     dup2(sortie[1], 1);
     dup2(erreurs[1], 2);
     if (chdir(dossier.c_str()) != 0) _exit(126);
@@ -43,24 +65,24 @@ Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arg
   }
   close(sortie[1]);
   close(erreurs[1]);
-  sortie_ = sortie[0];
-  erreurs_ = erreurs[0];
+  processus_->sortie = sortie[0];
+  processus_->erreurs = erreurs[0];
 }
 
 Enfant::~Enfant() {
-  if (pid_ > 0) {
-    kill(pid_, SIGKILL);
+  if (processus_->pid > 0) {
+    tuer();
     attendre();
   }
 }
 
-void Enfant::tuer(int signal) {
-  if (pid_ > 0) kill(pid_, signal);
+void Enfant::tuer() {
+  if (processus_->pid > 0) kill(processus_->pid, SIGKILL);
 }
 
 Execution Enfant::attendre() {
   Execution resultat;
-  pollfd fds[2] = {{sortie_, POLLIN, 0}, {erreurs_, POLLIN, 0}};
+  pollfd fds[2] = {{processus_->sortie, POLLIN, 0}, {processus_->erreurs, POLLIN, 0}};
   std::string* cibles[2] = {&resultat.sortie, &resultat.erreurs};
   int ouverts = 2;
   while (ouverts > 0) {
@@ -79,8 +101,8 @@ Execution Enfant::attendre() {
     }
   }
   int statut = 0;
-  waitpid(pid_, &statut, 0);
-  pid_ = -1;
+  waitpid(processus_->pid, &statut, 0);
+  processus_->pid = -1;
   resultat.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
   return resultat;
 }

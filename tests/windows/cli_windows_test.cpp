@@ -1,0 +1,47 @@
+// kestravon-cli's launch on Windows: the shell's open action, seen through a
+// test program standing in for a game.
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/windows/utf16.hpp"
+#include "tests/cli.hpp"
+
+namespace kestravon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tests' own programs lie beside this one.
+fs::path a_cote_des_tests(const wchar_t* nom) {
+  std::wstring exe(32768, L'\0');
+  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
+  return fs::path(exe).parent_path() / nom;
+}
+
+TEST_F(CliTest, LaunchOuvreParLeShell) {
+  const std::string jeu = monde_.situer(R"(C:\Jeux\Mon jeu é\jeu.exe)");
+  fs::create_directories(chemin_fs(jeu).parent_path());
+  fs::copy_file(a_cote_des_tests(L"kestravon_enregistreur.exe"), chemin_fs(jeu));
+
+  // Forward slashes and ".." are used as passed; two launches, two "OK".
+  for (const std::string& chemin : {jeu, monde_.situer("C:/Jeux/../Jeux/Mon jeu é/jeu.exe")}) {
+    EXPECT_EQ(valeur(cli({"launch", chemin})), json("OK")) << chemin;
+  }
+  // The shell returns at once; the game writes down how it was started:
+  // no arguments, and the launcher's working folder (it gives none of its own).
+  const std::string journal = monde_.drive_c() + R"(\Jeux\Mon jeu é\lancements.txt)";
+  const std::string attendu = jeu + "|" + monde_.travail() + "|0\n";
+  std::string lancements;
+  for (int i = 0; i < 200 && lancements.size() < 2 * attendu.size(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::error_code absent;
+    if (fs::exists(chemin_fs(journal), absent)) lancements = Monde::lire(journal);
+  }
+  EXPECT_EQ(lancements, attendu + attendu);
+}
+
+}  // namespace
+}  // namespace kestravon::test
