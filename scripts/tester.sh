@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: unit, CLI, GUI and end-to-end (the GUI ones
-# on a private Xvfb display). With --sanitizers, the same tests built with
+# on a private Xvfb display), then the Windows build's under Wine
+# (scripts/tester-windows.sh). With --sanitizers, the Linux tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitizers/.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,6 +17,8 @@ else
   "$racine/scripts/construire.sh" "$dossier"
 fi
 
-cd "$dossier"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+(cd "$dossier" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
 echo "Captures d'écran : $dossier/artefacts/"
+if [ "${1:-}" != "--sanitizers" ]; then
+  "$racine/scripts/tester-windows.sh"
+fi
