@@ -38,10 +38,15 @@ bool existe(std::string_view chemin);
 // nullopt when nothing is at `dossier`; throws Erreur when it cannot be listed.
 std::optional<std::vector<Entree>> lister(std::string_view dossier);
 
-// The whole file's bytes. Throws Erreur when it cannot be read (missing included).
-std::string lire_fichier(std::string_view chemin);
-// The same into `contenu`, whose memory is reused.
+// The whole file's bytes into `contenu`, whose memory is reused. Throws
+// Erreur when it cannot be read (missing included).
 void lire_fichier(std::string_view chemin, std::string& contenu);
+// The same in a new string.
+inline std::string lire_fichier(std::string_view chemin) {
+  std::string contenu;
+  lire_fichier(chemin, contenu);
+  return contenu;
+}
 
 // Replaces the file's content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over `chemin`. On failure the old file is intact.

@@ -111,12 +111,6 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-std::string lire_fichier(std::string_view chemin) {
-  std::string contenu;
-  lire_fichier(chemin, contenu);
-  return contenu;
-}
-
 void lire_fichier(std::string_view chemin, std::string& contenu) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);

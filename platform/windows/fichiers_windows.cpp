@@ -179,12 +179,6 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-std::string lire_fichier(std::string_view chemin) {
-  std::string contenu;
-  lire_fichier(chemin, contenu);
-  return contenu;
-}
-
 void lire_fichier(std::string_view chemin, std::string& contenu) {
   const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
   // Others may read, write, rename or replace it meanwhile: an atomic

@@ -58,7 +58,10 @@ Monde::Monde() {
 Monde::~Monde() {
   std::error_code ignore;
   fs::remove_all(chemin_fs(racine_), ignore);
-  if (steam_pour_les_enfants_) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kCleSteam, 0, 0);
+  if (steam_pour_les_enfants_) {
+    RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kCleSteam, 0, 0);
+    RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Valve", 0, 0);  // only when left empty
+  }
 }
 
 std::string Monde::drive_c() const { return racine_ + "\\c"; }
