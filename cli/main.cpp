@@ -1,7 +1,8 @@
 // kestravon-cli: the launcher's three operations for scripts and tests,
 // through the same LauncherAPI as the window. Prints one JSON value.
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "launcher/launcher_api.hpp"
 #include "platform/platform.hpp"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   using kestravon::Argument;
   const kestravon::LauncherAPI api;
   const std::vector<std::string> args = kestravon::platform::arguments_du_programme(argc, argv);
-  const std::string_view commande = args.size() > 1 ? args[1] : "";
+  const std::string commande = args.size() > 1 ? args[1] : "";
   nlohmann::ordered_json resultat;
   if (commande == "scan" && args.size() == 2) {
     resultat = api.scanner_jeux_pc();
