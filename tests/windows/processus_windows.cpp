@@ -99,9 +99,16 @@ Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arg
   demarrage.hStdOutput = ecriture[0];
   demarrage.hStdError = ecriture[1];
   processus_ = std::make_unique<Processus>();
-  const BOOL cree = CreateProcessW(chemin.c_str(), ligne.data(), nullptr, nullptr, TRUE,
-                                   CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, env.data(), large(dossier).c_str(),
-                                   &demarrage, &processus_->info);
+  // Wine has been seen to refuse a start now and then while another prefix
+  // boots beside it: a few tries before the test fails.
+  BOOL cree = FALSE;
+  for (int essai = 0; essai < 3 && !cree; ++essai) {
+    if (essai > 0) Sleep(200);
+    cree = CreateProcessW(chemin.c_str(), ligne.data(), nullptr, nullptr, TRUE,
+                          CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, env.data(), large(dossier).c_str(), &demarrage,
+                          &processus_->info);
+  }
+  const DWORD erreur = cree ? ERROR_SUCCESS : GetLastError();
   CloseHandle(ecriture[0]);
   CloseHandle(ecriture[1]);
   processus_->sortie = lecture[0];
@@ -109,7 +116,7 @@ Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arg
   if (!cree) {
     CloseHandle(lecture[0]);
     CloseHandle(lecture[1]);
-    throw std::runtime_error("CreateProcessW failed: " + programme);
+    throw std::runtime_error("CreateProcessW failed (error " + std::to_string(erreur) + "): " + programme);
   }
 }
 
