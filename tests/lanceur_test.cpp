@@ -23,8 +23,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Windows listed by XQueryTree may be gone by the time they are asked about
+// (the toolkits make short-lived ones): their BadWindow errors are ignored
+// instead of ending the test, as Xlib's default handler would.
+int ignorer_erreur_x(Display*, XErrorEvent*) { return 0; }
+
 // The mapped top-level window titled `titre`, or None.
 Window chercher_fenetre(Display* affichage, const char* titre) {
+  struct Tolerance {
+    explicit Tolerance(Display* d) : affichage(d), ancien(XSetErrorHandler(ignorer_erreur_x)) {}
+    ~Tolerance() {
+      XSync(affichage, False);  // errors of these requests arrive before the old handler is back
+      XSetErrorHandler(ancien);
+    }
+    Display* affichage;
+    XErrorHandler ancien;
+  } tolerance(affichage);
   Window racine, parent, *enfants = nullptr;
   unsigned int nombre = 0;
   Window trouvee = None;
