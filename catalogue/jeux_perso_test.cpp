@@ -43,12 +43,9 @@ class JeuxPersoTest : public testing::Test {
     return api_.ajouter_jeu_manuel(nom, chemin.is_string() ? json(ici(chemin.get<std::string>())) : chemin);
   }
 
-  JeuxBruts lister(CheminsTraites chemins_traites = {}) {
-    chemins_traites = [&] {
-      CheminsTraites situes;
-      for (const auto& c : chemins_traites) situes.insert(ici(c));
-      return situes;
-    }();
+  JeuxBruts lister(const CheminsTraites& deja_pris = {}) {
+    CheminsTraites chemins_traites;
+    for (const auto& c : deja_pris) chemins_traites.insert(ici(c));
     JeuxBruts jeux_bruts;
     charger_jeux_perso(chemins_traites, jeux_bruts);
     return jeux_bruts;

@@ -69,8 +69,8 @@ class MondeActif {
   MondeActif& operator=(const MondeActif&) = delete;
 
  private:
-  std::string a_restaurer_;  // the old WINEPREFIX, or the registry key standing in
-  bool restaurer_ = false;
+  std::string a_restaurer_;  // the old WINEPREFIX, or the name of the registry key standing in
+  bool restaurer_ = false;   // Linux: there was a WINEPREFIX to put back
 };
 
 }  // namespace kestravon::test

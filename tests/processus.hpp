@@ -35,6 +35,10 @@ class Enfant {
   std::unique_ptr<Processus> processus_;
 };
 
+// `programme` as given when it names a folder, else the program of that
+// name beside the test's own.
+std::string a_cote_du_test(const std::string& programme);
+
 // Runs the program to its end.
 Execution executer(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
                    const std::map<std::string, std::string>& environnement = {});

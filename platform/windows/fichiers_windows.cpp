@@ -251,12 +251,9 @@ std::optional<std::string> dossier_ressources_installees() {
   if (!utf8) return std::nullopt;
   std::string dossier = *utf8 + "\\" KESTRAVON_RESSOURCES_DEPUIS_BINAIRE;
   const auto large = chemin_win32(dossier);
-  if (!large) return std::nullopt;
-  std::wstring complet(large->size() + MAX_PATH, L'\0');
-  const DWORD n = GetFullPathNameW(large->c_str(), static_cast<DWORD>(complet.size()), complet.data(), nullptr);
-  if (n == 0 || n >= complet.size()) return std::nullopt;
-  complet.resize(n);
-  auto resultat = en_utf8(forme_simple(std::move(complet)));
+  const auto complet = large ? chemin_complet(*large) : std::nullopt;
+  if (!complet) return std::nullopt;
+  auto resultat = en_utf8(forme_simple(*complet));
   if (!resultat || !existe(*resultat + "\\ui\\index.html")) return std::nullopt;
   return resultat;
 }

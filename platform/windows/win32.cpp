@@ -33,6 +33,19 @@ constexpr std::wstring_view kLong = L"\\\\?\\";
 
 }  // namespace
 
+std::optional<std::wstring> chemin_complet(const std::wstring& chemin) {
+  std::wstring complet(chemin.size() + MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetFullPathNameW(chemin.c_str(), static_cast<DWORD>(complet.size()), complet.data(), nullptr);
+    if (n == 0) return std::nullopt;
+    if (n < complet.size()) {
+      complet.resize(n);
+      return complet;
+    }
+    complet.resize(n);
+  }
+}
+
 std::optional<std::wstring> chemin_win32(std::string_view chemin) {
   if (chemin.empty()) return std::nullopt;
   auto large = en_utf16(chemin);
@@ -45,19 +58,11 @@ std::optional<std::wstring> chemin_win32(std::string_view chemin) {
   // past that, the "\\?\" form of the full path, which takes no "/", "."
   // or ".." of its own, hence the full path first.
   if (large->size() < 248) return large;
-  std::wstring complet(large->size() + MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetFullPathNameW(large->c_str(), static_cast<DWORD>(complet.size()), complet.data(), nullptr);
-    if (n == 0) return large;  // left for the call itself to refuse
-    if (n < complet.size()) {
-      complet.resize(n);
-      break;
-    }
-    complet.resize(n);
-  }
-  if (complet.starts_with(L"\\\\.\\")) return std::wstring(kLong) + complet.substr(4);
-  if (complet.starts_with(L"\\\\")) return std::wstring(kLong) + L"UNC" + complet.substr(1);
-  return std::wstring(kLong) + complet;
+  const auto complet = chemin_complet(*large);
+  if (!complet) return large;  // left for the call itself to refuse
+  if (complet->starts_with(L"\\\\.\\")) return std::wstring(kLong) + complet->substr(4);
+  if (complet->starts_with(L"\\\\")) return std::wstring(kLong) + L"UNC" + complet->substr(1);
+  return std::wstring(kLong) + *complet;
 }
 
 std::wstring forme_simple(std::wstring chemin) {

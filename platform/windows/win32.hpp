@@ -21,6 +21,9 @@ std::string message_systeme(DWORD code);
 // text that names nothing (empty, or not UTF-8).
 std::optional<std::wstring> chemin_win32(std::string_view chemin);
 
+// The absolute form of `chemin` (GetFullPathNameW); nullopt when refused.
+std::optional<std::wstring> chemin_complet(const std::wstring& chemin);
+
 // A path the system gave back, in its plain form ("\\?\" taken off).
 std::wstring forme_simple(std::wstring chemin);
 

@@ -19,8 +19,6 @@ struct Enfant::Processus {
   int erreurs = -1;
 };
 
-namespace {
-
 std::string a_cote_du_test(const std::string& programme) {
   if (programme.find('/') != std::string::npos) return programme;
   std::string exe(4096, '\0');
@@ -29,8 +27,6 @@ std::string a_cote_du_test(const std::string& programme) {
   exe.resize(static_cast<std::size_t>(n));
   return exe.substr(0, exe.rfind('/') + 1) + programme;
 }
-
-}  // namespace
 
 Enfant::Enfant(const std::string& nom_du_programme, const std::vector<std::string>& arguments,
                const std::string& dossier, const std::map<std::string, std::string>& environnement) {

@@ -1,12 +1,9 @@
 // kestravon-cli's launch on Windows: the shell's open action, seen through a
 // test program standing in for a game.
-#include <windows.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
-#include "platform/windows/utf16.hpp"
 #include "tests/cli.hpp"
 
 namespace kestravon::test {
@@ -14,17 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tests' own programs lie beside this one.
-fs::path a_cote_des_tests(const wchar_t* nom) {
-  std::wstring exe(32768, L'\0');
-  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
-  return fs::path(exe).parent_path() / nom;
-}
-
 TEST_F(CliTest, LaunchOuvreParLeShell) {
   const std::string jeu = monde_.situer(R"(C:\Jeux\Mon jeu é\jeu.exe)");
   fs::create_directories(chemin_fs(jeu).parent_path());
-  fs::copy_file(a_cote_des_tests(L"kestravon_enregistreur.exe"), chemin_fs(jeu));
+  fs::copy_file(chemin_fs(a_cote_du_test("kestravon_enregistreur.exe")), chemin_fs(jeu));
 
   // Forward slashes and ".." are used as passed; two launches, two "OK".
   for (const std::string& chemin : {jeu, monde_.situer("C:/Jeux/../Jeux/Mon jeu é/jeu.exe")}) {

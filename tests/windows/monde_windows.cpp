@@ -130,7 +130,6 @@ MondeActif::MondeActif(const Monde&) {
   const LSTATUS etat = RegOverridePredefKey(HKEY_LOCAL_MACHINE, cle);
   RegCloseKey(cle);  // the override holds its own reference
   if (etat != ERROR_SUCCESS) throw std::runtime_error("RegOverridePredefKey failed");
-  restaurer_ = true;
   g_hklm_remplace = true;
 }
 

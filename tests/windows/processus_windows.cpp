@@ -41,13 +41,6 @@ void ajouter_argument(std::wstring& ligne, const std::wstring& argument) {
   ligne += L'"';
 }
 
-std::wstring a_cote_du_test(const std::string& programme) {
-  if (programme.find_first_of("\\/") != std::string::npos) return large(programme);
-  std::wstring exe(32768, L'\0');
-  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
-  return exe.substr(0, exe.find_last_of(L'\\') + 1) + large(programme);
-}
-
 // The current environment with `changements` applied, as CreateProcessW takes it.
 std::wstring bloc_d_environnement(const std::map<std::string, std::string>& changements) {
   std::map<std::wstring, std::wstring> variables;  // Windows keeps them sorted
@@ -72,6 +65,15 @@ std::wstring bloc_d_environnement(const std::map<std::string, std::string>& chan
 
 }  // namespace
 
+std::string a_cote_du_test(const std::string& programme) {
+  if (programme.find_first_of("\\/") != std::string::npos) return programme;
+  std::wstring exe(32768, L'\0');
+  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
+  const auto dossier = platform::en_utf8(exe.substr(0, exe.find_last_of(L'\\') + 1));
+  if (!dossier) throw std::runtime_error("the tests' folder is not UTF-16 text");
+  return *dossier + programme;
+}
+
 struct Enfant::Processus {
   PROCESS_INFORMATION info{};
   HANDLE sortie = nullptr;
@@ -80,7 +82,7 @@ struct Enfant::Processus {
 
 Enfant::Enfant(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier,
                const std::map<std::string, std::string>& environnement) {
-  const std::wstring chemin = a_cote_du_test(programme);
+  const std::wstring chemin = large(a_cote_du_test(programme));
   std::wstring ligne;
   ajouter_argument(ligne, chemin);
   for (const auto& a : arguments) ajouter_argument(ligne, large(a));
