@@ -10,8 +10,14 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = "--sanitizers" ]; then
   dossier="$racine/build-sanitizers"
   "$racine/scripts/construire.sh" "$dossier" -DCMAKE_BUILD_TYPE=Debug -DKESTRAVON_SANITIZE=ON
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  # Set here whatever the calling shell holds, so that every machine runs the same checks.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # Leaks of the system libraries are listed by name in the suppressions file;
+  # those libraries keep no frame pointers, so only the full unwinder sees the
+  # names. GLib's slice allocator would hide leaked GObjects from the check.
+  export LSAN_OPTIONS="suppressions=$racine/tests/fuites_systeme.supp:fast_unwind_on_malloc=0:print_suppressions=0"
+  export G_SLICE=always-malloc
 else
   dossier="$racine/build"
   "$racine/scripts/construire.sh" "$dossier"

@@ -37,7 +37,8 @@ TEST_F(FenetreTest, FenetreConformeEtCapture) {
   EXPECT_EQ(hauteur, 720);
   GdkRGBA fond;
   webkit_web_view_get_background_color(vue(), &fond);
-  EXPECT_EQ(gdk_rgba_to_string(&fond), std::string("rgb(15,16,21)"));
+  std::unique_ptr<char, decltype(&g_free)> texte_fond(gdk_rgba_to_string(&fond), g_free);
+  EXPECT_STREQ(texte_fond.get(), "rgb(15,16,21)");
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
   // The page script ran under its Content-Security-Policy and showed the empty catalogue.
   EXPECT_TRUE(fenetre_->attendre_vrai("document.getElementById('etat').textContent.startsWith('Aucun jeu')"));

@@ -45,6 +45,14 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
 
 gboolean pas_de_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
 
+// Kept apart so that the test runs' LeakSanitizer suppressions can name the
+// call in which WebKit allocates what it keeps till exit.
+WebKitWebView* construire_vue_webkit(WebKitWebContext* contexte, WebKitUserContentManager* contenu,
+                                     WebKitSettings* reglages) {
+  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager", contenu,
+                                      "settings", reglages, nullptr));
+}
+
 GdkRGBA couleur(const std::string& texte) {
   GdkRGBA rgba{};
   if (!gdk_rgba_parse(&rgba, texte.c_str())) throw ErreurFenetre("couleur invalide : " + texte);
@@ -89,8 +97,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
       [](WebKitWebsiteDataManager* m) { g_object_unref(m); });
   Possede<WebKitWebContext> contexte(webkit_web_context_new_with_website_data_manager(stockage.get()),
                                      [](WebKitWebContext* c) { g_object_unref(c); });
-  impl_->vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte.get(), "user-content-manager",
-                                            contenu.get(), "settings", reglages.get(), nullptr));
+  impl_->vue = construire_vue_webkit(contexte.get(), contenu.get(), reglages.get());
   webkit_web_view_set_background_color(impl_->vue, &fond);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
   g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);
