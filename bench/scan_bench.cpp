@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "bench/monde_synthetique.hpp"
-#include "platform/utf8.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "texte/utf8.hpp"
 
 namespace {
 

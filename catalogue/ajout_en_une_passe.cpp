@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/jeux_perso.hpp"
-#include "platform/utf8.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ascii.hpp"
+#include "texte/ascii.hpp"
 
 namespace kestravon {
 

@@ -5,12 +5,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace kestravon {
 
 using Jeu = nlohmann::ordered_json;
+
+// What one catalogue scan builds, stage after stage: the records in append
+// order, and the normalised executables already taken.
+using JeuxBruts = std::vector<Jeu>;
+using CheminsTraites = std::unordered_set<std::string>;
 
 inline constexpr std::string_view kPlateformeSteam = "Steam";
 inline constexpr std::string_view kPlateformePersonnalise = "Personnalisé";

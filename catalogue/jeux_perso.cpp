@@ -4,7 +4,7 @@
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
 #include "platform/platform.hpp"
-#include "platform/utf8.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/etat_scan.hpp"
+#include "catalogue/jeu.hpp"
 
 namespace kestravon {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "catalogue/jeux_perso.hpp"
-#include "catalogue/scan.hpp"
+#include "launcher/scan.hpp"
 #include "platform/platform.hpp"
 
 namespace kestravon {

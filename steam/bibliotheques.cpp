@@ -4,12 +4,12 @@
 
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
-#include "platform/ascii.hpp"
 #include "platform/platform.hpp"
-#include "platform/utf8.hpp"
 #include "steam/executable.hpp"
 #include "steam/motifs_vdf.hpp"
 #include "steam/statistiques.hpp"
+#include "texte/ascii.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon {
 

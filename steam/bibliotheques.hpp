@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/etat_scan.hpp"
+#include "catalogue/jeu.hpp"
+#include "steam/steam_data.hpp"
 
 namespace kestravon {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/banniere.hpp"
-#include "catalogue/scan.hpp"
+#include "launcher/scan.hpp"
 #include "tests/fichiers_steam.hpp"
 #include "tests/monde.hpp"
 

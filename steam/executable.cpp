@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "catalogue/chemin.hpp"
-#include "platform/ascii.hpp"
 #include "platform/platform.hpp"
+#include "texte/ascii.hpp"
 
 namespace kestravon {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/etat_scan.hpp"
+#include "catalogue/jeu.hpp"
 
 namespace kestravon {
 

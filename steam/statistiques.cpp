@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "catalogue/chemin.hpp"
+#include "catalogue/jeu.hpp"
 #include "platform/platform.hpp"
-#include "platform/utf8.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/etat_scan.hpp"
+#include "steam/steam_data.hpp"
 
 namespace kestravon {
 

@@ -15,7 +15,7 @@
 #include "platform/linux/prefixe_wine.hpp"
 #include "platform/linux/registre_wine.hpp"
 #include "platform/platform.hpp"
-#include "platform/utf8.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon::platform {
 

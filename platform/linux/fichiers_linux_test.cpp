@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/scan.hpp"
+#include "launcher/scan.hpp"
 #include "platform/platform.hpp"
 #include "tests/monde.hpp"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/ascii.hpp"
+#include "texte/ascii.hpp"
 
 namespace kestravon::platform {
 

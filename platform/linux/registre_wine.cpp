@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/ascii.hpp"
-#include "platform/utf8.hpp"
+#include "texte/ascii.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon::platform {
 

@@ -1,6 +1,6 @@
 #include "platform/windows/utf16.hpp"
 
-#include "platform/utf8.hpp"
+#include "texte/utf8.hpp"
 
 namespace kestravon::platform {
 

@@ -1,4 +1,4 @@
-#include "catalogue/scan.hpp"
+#include "launcher/scan.hpp"
 
 #include <filesystem>
 

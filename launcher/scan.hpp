@@ -2,7 +2,7 @@
 // executable once; failures end only the stage that holds them.
 #pragma once
 
-#include "catalogue/etat_scan.hpp"
+#include "catalogue/jeu.hpp"
 
 namespace kestravon {
 

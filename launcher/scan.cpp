@@ -1,4 +1,4 @@
-#include "catalogue/scan.hpp"
+#include "launcher/scan.hpp"
 
 #include "catalogue/jeux_perso.hpp"
 #include "steam/bibliotheques.hpp"

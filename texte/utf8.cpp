@@ -1,4 +1,4 @@
-#include "platform/utf8.hpp"
+#include "texte/utf8.hpp"
 
 #include <cstring>
 

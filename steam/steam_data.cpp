@@ -1,4 +1,4 @@
-#include "catalogue/steam_data.hpp"
+#include "steam/steam_data.hpp"
 
 namespace kestravon {
 
