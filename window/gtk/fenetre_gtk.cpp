@@ -116,8 +116,8 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
 
 Fenetre::~Fenetre() {
   if (impl_->fenetre) gtk_widget_destroy(impl_->fenetre);
-  // Lets a call under way finish: an add being written is never cut short.
-  if (impl_->travailleur) g_thread_pool_free(impl_->travailleur, FALSE, TRUE);
+  // Lets the calls received finish: an add being written is never cut short.
+  impl_->pont.reset();
 }
 
 void Fenetre::demarrer() {

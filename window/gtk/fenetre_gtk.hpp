@@ -4,9 +4,11 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <string>
 
 #include "window/fenetre.hpp"
+#include "window/pont.hpp"
 
 namespace kestravon {
 
@@ -14,9 +16,9 @@ struct Fenetre::Impl {
   const LauncherAPI* api = nullptr;
   GtkWidget* fenetre = nullptr;  // the top-level GtkWindow
   WebKitWebView* vue = nullptr;
-  std::string page_uri;                // file:// address of the start page
-  std::string dossier_uri;             // its folder's address, ending in "/"
-  GThreadPool* travailleur = nullptr;  // one thread: calls run one at a time, in arrival order
+  std::string page_uri;     // file:// address of the start page
+  std::string dossier_uri;  // its folder's address, ending in "/"
+  std::unique_ptr<Pont> pont;
 };
 
 // Connects the script bridge of `impl` to its web view's content manager.

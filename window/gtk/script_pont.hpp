@@ -3,6 +3,7 @@
 // that only the top frame's relay can reach.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kestravon {
@@ -26,9 +27,11 @@ inline constexpr std::string_view kScriptMondeIsole = R"JS((() => {
   });
 })();)JS";
 
-// Runs in the page's world: window.kestravon.api, whose members take
-// positional arguments and return Promises of the JSON results.
-inline constexpr std::string_view kScriptMondePage = R"JS((() => {
+// Runs in the page's world: window.kestravon.api, whose members (the names in
+// `noms_js`, a JavaScript array) take positional arguments and return
+// Promises of the JSON results.
+inline std::string script_monde_page(std::string_view noms_js) {
+  return R"JS((() => {
   let dernier = 0;
   const attente = new Map();
   window.addEventListener('message', (evenement) => {
@@ -45,12 +48,11 @@ inline constexpr std::string_view kScriptMondePage = R"JS((() => {
     attente.set(id, { resoudre, rejeter });
     window.postMessage(JSON.stringify({ kestravon: 'appel', id, operation: nom, arguments: args }), '*');
   });
-  const api = Object.freeze({
-    lancer_jeu: operation('lancer_jeu'),
-    ajouter_jeu_manuel: operation('ajouter_jeu_manuel'),
-    scanner_jeux_pc: operation('scanner_jeux_pc'),
-  });
-  Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api }) });
+  const api = {};
+  for (const nom of )JS" +
+         std::string(noms_js) + R"JS() api[nom] = operation(nom);
+  Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api) }) });
 })();)JS";
+}
 
 }  // namespace kestravon

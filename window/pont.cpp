@@ -1,0 +1,89 @@
+#include "window/pont.hpp"
+
+#include <array>
+#include <exception>
+
+namespace kestravon {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr std::array<OperationPont, 3> kOperations{{
+    {"lancer_jeu", 1, [](const LauncherAPI& api, std::span<const Argument> a) { return json(api.lancer_jeu(a[0])); }},
+    {"ajouter_jeu_manuel", 2,
+     [](const LauncherAPI& api, std::span<const Argument> a) { return api.ajouter_jeu_manuel(a[0], a[1]); }},
+    {"scanner_jeux_pc", 0, [](const LauncherAPI& api, std::span<const Argument>) { return api.scanner_jeux_pc(); }},
+}};
+constexpr std::size_t kArgumentsMax = 2;
+
+ReponsePont refus(std::string message) { return {.refus = true, .texte = std::move(message)}; }
+
+}  // namespace
+
+std::span<const OperationPont> operations_du_pont() { return kOperations; }
+
+std::string noms_des_operations_js() {
+  json noms = json::array();
+  for (const auto& operation : kOperations) noms.push_back(operation.nom);
+  return noms.dump();
+}
+
+std::string texte_du_resultat(const nlohmann::ordered_json& resultat) {
+  return resultat.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
+  try {
+    const json appel = json::parse(requete, nullptr, false);
+    const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
+    if (operation == appel.end() || !operation->is_string()) return refus("appel mal formé");
+    const auto& nom = operation->get_ref<const std::string&>();
+    for (const auto& connue : kOperations) {
+      if (connue.nom != nom) continue;
+      std::array<Argument, kArgumentsMax> arguments;
+      if (const auto donnes = appel.find("arguments"); donnes != appel.end() && donnes->is_array()) {
+        for (std::size_t i = 0; i < connue.nombre_arguments && i < donnes->size(); ++i) arguments[i] = (*donnes)[i];
+      }
+      return {.texte = texte_du_resultat(connue.executer(api, std::span(arguments).first(connue.nombre_arguments)))};
+    }
+    return refus("opération inconnue : " + nom);
+  } catch (const std::exception& e) {  // out of memory while building the result
+    return refus(e.what());
+  }
+}
+
+Pont::Pont(const LauncherAPI& api) : api_(api), travailleur_([this] { travailler(); }) {}
+
+Pont::~Pont() {
+  {
+    std::lock_guard verrou(verrou_);
+    fermeture_ = true;
+  }
+  reveil_.notify_one();
+  travailleur_.join();
+}
+
+void Pont::recevoir(std::string requete, Livraison livraison) {
+  {
+    std::lock_guard verrou(verrou_);
+    file_.emplace_back(std::move(requete), std::move(livraison));
+  }
+  reveil_.notify_one();
+}
+
+void Pont::travailler() {
+  for (;;) {
+    std::pair<std::string, Livraison> appel;
+    {
+      std::unique_lock verrou(verrou_);
+      reveil_.wait(verrou, [&] { return fermeture_ || !file_.empty(); });
+      if (file_.empty()) return;  // closing, and every call received has run
+      appel = std::move(file_.front());
+      file_.pop_front();
+    }
+    appel.second(traiter_appel(api_, appel.first));
+  }
+}
+
+}  // namespace kestravon

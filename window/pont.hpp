@@ -1,0 +1,83 @@
+// The script bridge's portable part. A backend carries JSON text between the
+// page and the program; this part owns everything else: the operations the
+// page may call, the reading of a call, the replies to calls it refuses, and
+// one worker that runs the calls one at a time, in arrival order, so that
+// the window stays responsive during a scan and two operations never overlap.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "launcher/launcher_api.hpp"
+
+namespace kestravon {
+
+// An operation the page may call, with its positional arguments: the one
+// table behind the dispatcher and the page's window.kestravon.api.
+struct OperationPont {
+  std::string_view nom;
+  std::size_t nombre_arguments;
+  nlohmann::ordered_json (*executer)(const LauncherAPI& api, std::span<const Argument> arguments);
+};
+
+std::span<const OperationPont> operations_du_pont();
+
+// The operations' names as a JavaScript array literal, for the page's script.
+std::string noms_des_operations_js();
+
+// What goes back to the page: the result as JSON text, or, for a call that
+// was refused or could not be answered, a message that rejects the page's
+// Promise.
+struct ReponsePont {
+  bool refus = false;
+  std::string texte;
+
+  bool operator==(const ReponsePont&) const = default;
+};
+
+// Runs one call, given as the JSON text the page sent:
+// {"operation": name, "arguments": [...]}. Missing arguments are absent and
+// surplus ones ignored, as in a script call. Never throws.
+ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete);
+
+// A result as JSON text; invalid UTF-8 from the disk is replaced, never thrown.
+std::string texte_du_resultat(const nlohmann::ordered_json& resultat);
+
+class Pont {
+ public:
+  // Receives one call's reply on the worker thread; the backend takes it to
+  // its UI thread from there.
+  using Livraison = std::function<void(ReponsePont)>;
+
+  // `api` must outlive the bridge.
+  explicit Pont(const LauncherAPI& api);
+  // Runs the calls already received (an add under way or queued is never
+  // cut short), then stops the worker.
+  ~Pont();
+  Pont(const Pont&) = delete;
+  Pont& operator=(const Pont&) = delete;
+
+  // Queues a call from the page; returns at once.
+  void recevoir(std::string requete, Livraison livraison);
+
+ private:
+  void travailler();
+
+  const LauncherAPI& api_;
+  std::mutex verrou_;
+  std::condition_variable reveil_;
+  std::deque<std::pair<std::string, Livraison>> file_;
+  bool fermeture_ = false;
+  std::thread travailleur_;  // last: started once the rest is ready
+};
+
+}  // namespace kestravon

@@ -1,0 +1,127 @@
+// The script bridge's portable part: the calls the page may make, the
+// replies to those it refuses, and its one worker.
+#include "window/pont.hpp"
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/monde.hpp"
+
+namespace kestravon {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+class PontTest : public testing::Test {
+ protected:
+  void SetUp() override { fs::current_path(test::chemin_fs(monde_.travail())); }
+  void TearDown() override { fs::current_path(dossier_initial_); }
+
+  std::string jeu(int i) const {
+    const std::string chemin = monde_.situer(R"(C:\Jeux\jeu)" + std::to_string(i) + ".exe");
+    test::Monde::ecrire(monde_.natif(chemin), "MZ");
+    return chemin;
+  }
+  static std::string ajout(const std::string& nom, const std::string& chemin) {
+    return json{{"operation", "ajouter_jeu_manuel"}, {"arguments", {nom, chemin}}}.dump();
+  }
+
+  const fs::path dossier_initial_ = fs::current_path();
+  test::Monde monde_;
+  test::MondeActif actif_{monde_};
+  const LauncherAPI api_{};
+};
+
+TEST_F(PontTest, AppelsParNomAvecArgumentsPositionnels) {
+  struct Cas {
+    const char* requete;
+    ReponsePont attendue;
+  };
+  const Cas cas[] = {
+      {R"({"operation":"scanner_jeux_pc"})", {false, "[]"}},
+      // Surplus arguments are ignored and missing ones absent, as in a script call.
+      {R"({"operation":"scanner_jeux_pc","arguments":[1,2]})", {false, "[]"}},
+      {R"({"operation":"lancer_jeu","arguments":[]})", {false, R"("Erreur : Exécutable introuvable")"}},
+      {R"({"operation":"lancer_jeu","arguments":{"0":"x"}})", {false, R"("Erreur : Exécutable introuvable")"}},
+      {R"({"operation":"ajouter_jeu_manuel","arguments":["Jeu"]})",
+       {false, R"({"succes":false,"message":"Exécutable introuvable"})"}},
+      // Calls that are not an operation of the table are refused with their own message.
+      {"", {true, "appel mal formé"}},
+      {"{", {true, "appel mal formé"}},
+      {"null", {true, "appel mal formé"}},
+      {R"(["lancer_jeu"])", {true, "appel mal formé"}},
+      {R"({"operation":5})", {true, "appel mal formé"}},
+      {R"({"arguments":[]})", {true, "appel mal formé"}},
+      {R"({"operation":"LANCER_JEU"})", {true, "opération inconnue : LANCER_JEU"}},
+      {R"({"operation":"constructor"})", {true, "opération inconnue : constructor"}},
+      {R"({"operation":"lancer_jeu "})", {true, "opération inconnue : lancer_jeu "}},
+  };
+  for (const auto& [requete, attendue] : cas) {
+    EXPECT_EQ(traiter_appel(api_, requete), attendue) << requete;
+  }
+}
+
+TEST_F(PontTest, ArgumentsDUnAutreTypeDonnentLaFormeDEchecDeLOperation) {
+  const auto lancer = traiter_appel(api_, R"({"operation":"lancer_jeu","arguments":[7]})");
+  EXPECT_FALSE(lancer.refus);
+  EXPECT_TRUE(json::parse(lancer.texte).get<std::string>().starts_with("Erreur : chemin_executable doit être un texte"))
+      << lancer.texte;
+  const auto ajout = traiter_appel(api_, R"({"operation":"ajouter_jeu_manuel","arguments":[["Jeu"],{"a":1}]})");
+  EXPECT_FALSE(ajout.refus);
+  EXPECT_EQ(json::parse(ajout.texte)["succes"], false) << ajout.texte;
+}
+
+TEST(Pont, LeScriptDeLaPageConnaitLesOperationsDeLaTable) {
+  EXPECT_EQ(noms_des_operations_js(), R"(["lancer_jeu","ajouter_jeu_manuel","scanner_jeux_pc"])");
+}
+
+TEST(Pont, UnResultatEnUtf8InvalideEstRemplaceNonLance) {
+  // Names read from the disk may hold any bytes.
+  const json resultat = json::array({json{{"nom", "Jeu \xC3("}}});
+  EXPECT_EQ(texte_du_resultat(resultat), "[{\"nom\":\"Jeu \xEF\xBF\xBD(\"}]");
+}
+
+TEST_F(PontTest, UnAppelALaFoisDansLOrdreDArriveeSurUnAutreFil) {
+  // Two threads of the page's calls at once: every add is stored (none
+  // overlaps another), each reply comes back in the order the calls arrived,
+  // and all come from the one worker.
+  constexpr int kParFil = 15;
+  std::mutex verrou;
+  std::vector<int> arrivees, livraisons;
+  std::vector<std::thread::id> fils;
+  std::vector<std::string> requetes;
+  for (int i = 0; i < 2 * kParFil; ++i) requetes.push_back(ajout("Jeu " + std::to_string(i), jeu(i)));
+  {
+    Pont pont(api_);
+    auto envoyer = [&](int premier) {
+      for (int i = premier; i < premier + kParFil; ++i) {
+        std::lock_guard garde(verrou);
+        arrivees.push_back(i);
+        pont.recevoir(requetes[i], [&, i](ReponsePont reponse) {
+          EXPECT_FALSE(reponse.refus) << reponse.texte;
+          std::lock_guard garde(verrou);
+          livraisons.push_back(i);
+          fils.push_back(std::this_thread::get_id());
+        });
+      }
+    };
+    std::thread autre(envoyer, kParFil);
+    envoyer(0);
+    autre.join();
+  }  // closing runs every call received
+  EXPECT_EQ(livraisons, arrivees);
+  ASSERT_EQ(fils.size(), 2u * kParFil);
+  for (const auto& fil : fils) {
+    EXPECT_EQ(fil, fils.front());
+    EXPECT_NE(fil, std::this_thread::get_id());
+  }
+  EXPECT_EQ(json::parse(traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})").texte).size(), 2u * kParFil);
+}
+
+}  // namespace
+}  // namespace kestravon
