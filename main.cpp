@@ -6,15 +6,18 @@
 
 #include "launcher/launcher_api.hpp"
 #include "launcher/resource_path.hpp"
+#include "platform/platform.hpp"
 #include "window/fenetre.hpp"
 
 int main() {
   using namespace kestravon;
   try {
     const std::string chemin_html = resource_path("ui/index.html");
+    // Not checked: a missing page shows what the engine shows for a missing file.
+    const std::string page = platform::chemin_natif(chemin_html).value_or(chemin_html);
     const LauncherAPI api;
-    Fenetre fenetre(
-        {.titre = "KESTRAVON", .page = chemin_html, .largeur = 1280, .hauteur = 720, .couleur_fond = "#0f1015"}, api);
+    Fenetre fenetre({.titre = "KESTRAVON", .page = page, .largeur = 1280, .hauteur = 720, .couleur_fond = "#0f1015"},
+                    api);
     fenetre.demarrer();
   } catch (const std::exception& e) {  // no display, or no working directory
     std::fprintf(stderr, "kestravon: %s\n", e.what());

@@ -68,6 +68,11 @@ std::vector<std::string> arguments_du_programme(int argc, char** argv);
 // The absolute current working directory.
 std::string dossier_courant();
 
+// Where `chemin` lies in the OS's own terms, for the window's web engine,
+// which never sees Windows path text: the Linux path in the Wine prefix, or
+// the path itself on Windows. nullopt for a text that names nothing (empty).
+std::optional<std::string> chemin_natif(std::string_view chemin);
+
 // The folder holding the program's resources when it runs installed, or
 // nullopt when it runs from a build tree.
 std::optional<std::string> dossier_ressources_installees();

@@ -12,7 +12,7 @@ namespace kestravon {
 
 struct OptionsFenetre {
   std::string titre;
-  std::string page;  // path of the start page (Windows path text)
+  std::string page;  // the start page's native path (platform::chemin_natif)
   int largeur = 0;
   int hauteur = 0;
   std::string couleur_fond;  // "#rrggbb"

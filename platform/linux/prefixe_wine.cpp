@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/platform.hpp"
 #include "texte/ascii.hpp"
 
 namespace kestravon::platform {
@@ -72,5 +73,7 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::st
 std::optional<std::string> chemin_linux(std::string_view chemin_windows) {
   return chemin_linux(chemin_windows, prefixe_wine());
 }
+
+std::optional<std::string> chemin_natif(std::string_view chemin) { return chemin_linux(chemin); }
 
 }  // namespace kestravon::platform

@@ -1,6 +1,7 @@
 // Files and folders through the Win32 wide-character calls.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -234,6 +235,13 @@ std::string dossier_courant() {
   auto utf8 = en_utf8(forme_simple(std::move(tampon)));
   if (!utf8) echouer("GetCurrentDirectoryW", "", ERROR_NO_UNICODE_TRANSLATION);
   return std::move(*utf8);
+}
+
+std::optional<std::string> chemin_natif(std::string_view chemin) {
+  if (chemin.empty()) return std::nullopt;
+  std::string natif(chemin);
+  std::replace(natif.begin(), natif.end(), '/', '\\');
+  return natif;
 }
 
 std::optional<std::string> dossier_ressources_installees() {

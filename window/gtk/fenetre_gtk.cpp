@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/linux/prefixe_wine.hpp"
 #include "window/politique_navigation.hpp"
 
 namespace kestravon {
@@ -66,9 +65,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
     throw ErreurFenetre("impossible d'ouvrir la fenêtre : aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY)");
   }
   impl_->api = &api;
-  const auto page = platform::chemin_linux(options.page);
-  if (!page) throw ErreurFenetre("page introuvable : " + options.page);
-  impl_->page_uri = uri_de_fichier(*page);
+  impl_->page_uri = uri_de_fichier(options.page);
   impl_->dossier_uri = impl_->page_uri.substr(0, impl_->page_uri.rfind('/') + 1);
   const GdkRGBA fond = couleur(options.couleur_fond);
 
