@@ -3,7 +3,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh"
-"$racine/scripts/construire.sh" "$racine/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+"$racine/scripts/construire.sh" bench
 echo "== Ajout d'un jeu à une liste de 10 000 jeux"
 "$racine/build-bench/bench/bench_ajout_jeu_perso"
 echo

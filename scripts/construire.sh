@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds in DOSSIER (default build/); extra arguments go to cmake.
+# Configures and builds one of the presets of CMakePresets.json (default:
+# defaut, in build/).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-dossier="${1:-$racine/build}"
-shift || true
-cmake -S "$racine" -B "$dossier" -G Ninja "$@" >/dev/null
-cmake --build "$dossier" -j "$(nproc)"
+preset="${1:-defaut}"
+cd "$racine"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"

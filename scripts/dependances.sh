@@ -6,8 +6,8 @@ set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libwebkit2gtk-4.1-dev libx11-dev
-  libgtest-dev libbenchmark-dev
-  xvfb xauth shared-mime-info desktop-file-utils
+  libgtest-dev
+  xvfb xauth shared-mime-info
   "$@"
 )
 

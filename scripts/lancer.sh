@@ -7,13 +7,13 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   "$racine/scripts/dependances.sh"
-  "$racine/scripts/construire.sh" "$racine/build"
+  "$racine/scripts/construire.sh" defaut
   cd "$racine"
   exec "$racine/build/kestravon"
 fi
 
 "$racine/scripts/dependances.sh" imagemagick
-"$racine/scripts/construire.sh" "$racine/build"
+"$racine/scripts/construire.sh" defaut
 echo "Aucun affichage graphique (DISPLAY et WAYLAND_DISPLAY sont vides) :"
 echo "le lanceur s'ouvre sur un écran virtuel (Xvfb) le temps d'en prendre une capture."
 capture="$racine/build/artefacts/lanceur.png"

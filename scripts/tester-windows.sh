@@ -6,12 +6,11 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 
-cmake -S "$racine" -B "$racine/build" -G Ninja >/dev/null
-cmake --build "$racine/build" --target kestravon-cli
+# The cross-check compares the Windows CLI with the Linux one, from build/.
+(cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset cli)
 
 dossier="$racine/build-windows"
-"$racine/scripts/construire.sh" "$dossier" -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw-w64.cmake" \
-  -DKESTRAVON_CLI_LINUX="$racine/build/kestravon-cli"
+"$racine/scripts/construire.sh" windows
 
 # A fresh prefix, and one wineserver kept up for the whole run: without it
 # every test program would start its own (about 3 s each).
@@ -25,5 +24,5 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 echo "Préfixe Wine : $WINEPREFIX"
 "$racine/tests/sous_wine.sh" "$WINEPREFIX" wineboot >/dev/null 2>&1
 
-cd "$dossier"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+cd "$racine"
+ctest --preset windows -j "$(nproc)"

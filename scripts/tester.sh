@@ -8,8 +8,8 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh"
 
 if [ "${1:-}" = "--sanitizers" ]; then
+  preset=sanitizers
   dossier="$racine/build-sanitizers"
-  "$racine/scripts/construire.sh" "$dossier" -DCMAKE_BUILD_TYPE=Debug -DKESTRAVON_SANITIZE=ON
   # Set here whatever the calling shell holds, so that every machine runs the same checks.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -19,11 +19,12 @@ if [ "${1:-}" = "--sanitizers" ]; then
   export LSAN_OPTIONS="suppressions=$racine/tests/fuites_systeme.supp:fast_unwind_on_malloc=0:print_suppressions=0"
   export G_SLICE=always-malloc
 else
+  preset=defaut
   dossier="$racine/build"
-  "$racine/scripts/construire.sh" "$dossier"
 fi
 
-(cd "$dossier" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+"$racine/scripts/construire.sh" "$preset"
+(cd "$racine" && ctest --preset "$preset" -j "$(nproc)")
 echo "Captures d'écran : $dossier/artefacts/"
 if [ "${1:-}" != "--sanitizers" ]; then
   "$racine/scripts/tester-windows.sh"

@@ -23,8 +23,6 @@ std::size_t longueur_sequence(const unsigned char* p, const unsigned char* fin) 
   return 0;
 }
 
-}  // namespace
-
 // Where the first byte that does not decode lies, or the end.
 const unsigned char* premier_invalide(const unsigned char* p, const unsigned char* fin) {
   while (p < fin) {
@@ -46,6 +44,8 @@ const unsigned char* premier_invalide(const unsigned char* p, const unsigned cha
   }
   return fin;
 }
+
+}  // namespace
 
 bool est_utf8_valide(std::string_view texte) {
   const auto debut = reinterpret_cast<const unsigned char*>(texte.data());
