@@ -1,5 +1,7 @@
 #include "catalogue/jeux_perso.hpp"
 
+#include <stdexcept>
+
 #include "catalogue/ajout_en_une_passe.hpp"
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
@@ -20,7 +22,7 @@ void mettre_de_cote(std::string_view contenu) {
     const std::string copie = std::string(kConfigPath) + ".illisible-" + std::to_string(numero);
     if (platform::ecrire_fichier_nouveau(copie, contenu)) return;
   }
-  throw ErreurJeuxPerso(std::string(kConfigPath) + " : illisible, et aucun nom libre pour en garder une copie");
+  throw std::runtime_error(std::string(kConfigPath) + " : illisible, et aucun nom libre pour en garder une copie");
 }
 
 std::string_view sans_marque(std::string_view contenu) {
@@ -37,8 +39,8 @@ nlohmann::ordered_json liste_pour_ajout(std::string_view contenu) {
     return nlohmann::ordered_json::array();
   }
   if (!jeux_perso->is_array()) {
-    throw ErreurJeuxPerso(std::string(kConfigPath) +
-                          " : le contenu n'est pas une liste de jeux (tableau JSON attendu)");
+    throw std::runtime_error(std::string(kConfigPath) +
+                             " : le contenu n'est pas une liste de jeux (tableau JSON attendu)");
   }
   return std::move(*jeux_perso);
 }
@@ -49,7 +51,7 @@ bool executable_deja_stocke(const nlohmann::ordered_json& jeux_perso, const std:
   for (std::size_t i = 0; i < jeux_perso.size(); ++i) {
     const auto& jeu = jeux_perso[i];
     auto echec = [i](std::string_view quoi) {
-      return ErreurJeuxPerso(std::string(kConfigPath) + " : l'entrée " + std::to_string(i + 1) + std::string(quoi));
+      return std::runtime_error(std::string(kConfigPath) + " : l'entrée " + std::to_string(i + 1) + std::string(quoi));
     };
     if (!jeu.is_object()) throw echec(" n'est pas un objet");
     const auto stocke = jeu.find("executable");
@@ -84,8 +86,8 @@ std::string forme_ecrite(const nlohmann::ordered_json& jeux_perso, std::string_v
 }
 
 Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable) {
-  if (!est_utf8_valide(nom)) throw ErreurJeuxPerso("le nom n'est pas un texte UTF-8 valide");
-  if (!est_utf8_valide(chemin_executable)) throw ErreurJeuxPerso("le chemin n'est pas un texte UTF-8 valide");
+  if (!est_utf8_valide(nom)) throw std::runtime_error("le nom n'est pas un texte UTF-8 valide");
+  if (!est_utf8_valide(chemin_executable)) throw std::runtime_error("le chemin n'est pas un texte UTF-8 valide");
 
   Jeu nouveau_jeu = creer_jeu(nom, kPlateformePersonnalise, normaliser_chemin(chemin_executable),
                               url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0);

@@ -15,12 +15,6 @@ namespace kestravon {
 
 inline constexpr std::string_view kConfigPath = "jeux_perso.json";
 
-// A stored list that the add cannot work with; the file is left as it is.
-class ErreurJeuxPerso : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The JSON value held by the file's bytes (a leading byte-order mark is
 // accepted); nullopt when they are not UTF-8 JSON.
 std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu);
@@ -32,7 +26,8 @@ std::string forme_ecrite(const nlohmann::ordered_json& jeux_perso, std::string_v
 // Stores a game added by hand, unless a stored record has the same
 // executable (as stored, compared exactly). Returns the newly built record
 // either way. Unreadable content is first kept aside beside the file. Throws
-// ErreurJeuxPerso or platform::Erreur, the file then unchanged.
+// when the list cannot take the game (a stored list the add cannot work
+// with, or a failure of the OS), the file then unchanged.
 Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable);
 
 // The custom stage of the scan: appends the stored games whose executable

@@ -22,6 +22,13 @@ std::optional<std::string> texte_argument(const Argument& argument, std::string_
   return argument.get<std::string>();
 }
 
+// The executable the page named, when it names one that is there.
+std::optional<std::string> executable_present(const Argument& chemin_executable) {
+  auto chemin = texte_argument(chemin_executable, "chemin_executable");
+  if (!chemin || chemin->empty() || !platform::existe(*chemin)) return std::nullopt;
+  return chemin;
+}
+
 std::string message_de(std::exception_ptr erreur) {
   try {
     std::rethrow_exception(erreur);
@@ -36,10 +43,8 @@ std::string message_de(std::exception_ptr erreur) {
 
 std::string LauncherAPI::lancer_jeu(const Argument& chemin_executable) const {
   try {
-    const auto chemin = texte_argument(chemin_executable, "chemin_executable");
-    if (!chemin || chemin->empty() || !platform::existe(*chemin)) {
-      return "Erreur : " + std::string(kExecutableIntrouvable);
-    }
+    const auto chemin = executable_present(chemin_executable);
+    if (!chemin) return "Erreur : " + std::string(kExecutableIntrouvable);
     platform::ouvrir(*chemin);  // as passed: the desktop decides what the path means
     return "OK";
   } catch (...) {
@@ -52,8 +57,8 @@ nlohmann::ordered_json LauncherAPI::ajouter_jeu_manuel(const Argument& nom, cons
     return nlohmann::ordered_json{{"succes", false}, {"message", std::move(message)}};
   };
   try {
-    const auto chemin = texte_argument(chemin_executable, "chemin_executable");
-    if (!chemin || chemin->empty() || !platform::existe(*chemin)) return echec(std::string(kExecutableIntrouvable));
+    const auto chemin = executable_present(chemin_executable);
+    if (!chemin) return echec(std::string(kExecutableIntrouvable));
     const auto nom_texte = texte_argument(nom, "nom");
     if (!nom_texte) throw std::invalid_argument("nom doit être un texte, pas null");
     return {{"succes", true}, {"jeu", ajouter_jeu_perso(*nom_texte, *chemin)}};

@@ -38,19 +38,15 @@ void lire_localconfig(const std::string& chemin, SteamData& steam_data, std::str
 }  // namespace
 
 void lire_stats_steam(const std::string& steam_path, SteamData& steam_data) {
-  try {
-    const std::string userdata = joindre_chemin(steam_path, "userdata");
-    if (!platform::existe(userdata)) return;
-    const auto utilisateurs = platform::lister(userdata);
-    if (!utilisateurs) return;
-    std::string brut, copie;
-    for (const auto& utilisateur : *utilisateurs) {
-      const std::string localconfig =
-          joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");
-      if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data, brut, copie);
-    }
-  } catch (const std::exception&) {
-    // The statistics read so far stay; the scan goes on.
+  const std::string userdata = joindre_chemin(steam_path, "userdata");
+  if (!platform::existe(userdata)) return;
+  const auto utilisateurs = platform::lister(userdata);
+  if (!utilisateurs) return;
+  std::string brut, copie;
+  for (const auto& utilisateur : *utilisateurs) {
+    const std::string localconfig =
+        joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");
+    if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data, brut, copie);
   }
 }
 

@@ -9,6 +9,8 @@
 namespace kestravon {
 
 // Fills `steam_data` from every user's localconfig.vdf; later entries win.
+// Throws when the users cannot be listed or a file cannot be read; what was
+// read before stays in `steam_data`.
 void lire_stats_steam(const std::string& steam_path, SteamData& steam_data);
 
 // The "temps_de_jeu" text of a number of minutes: "0h" or hours with one decimal and "h".

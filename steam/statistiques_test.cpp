@@ -88,9 +88,12 @@ TEST_F(StatistiquesTest, UnFichierIllisibleGardeCeQuiEstLu) {
   utilisateur("2", "");
   fs::remove(test::chemin_fs(userdata() + "/2/config/localconfig.vdf"));
   fs::create_directory(test::chemin_fs(userdata() + "/2/config/localconfig.vdf"));  // cannot be read as a file
-  // The failure ends the reading there: what came before it stays.
+  // The failure ends the reading there and is the scan's to contain: what
+  // came before it stays.
   const auto noms = test::ordre_du_systeme(userdata());
-  EXPECT_EQ(stats(lire(), "10"), noms.front() == "1" ? "1.0h/0" : "absent");
+  SteamData steam_data;
+  EXPECT_ANY_THROW(lire_stats_steam(monde_.situer(R"(C:\Steam)"), steam_data));
+  EXPECT_EQ(stats(steam_data, "10"), noms.front() == "1" ? "1.0h/0" : "absent");
 }
 
 }  // namespace

@@ -18,15 +18,10 @@ struct OptionsFenetre {
   std::string couleur_fond;  // "#rrggbb"
 };
 
-// The window cannot be created (no display, for instance).
-class ErreurFenetre : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 class Fenetre {
  public:
   // Shows the page in a new top-level window; `api` must outlive the window.
+  // Throws std::runtime_error when the window cannot be created (no display).
   Fenetre(const OptionsFenetre& options, const LauncherAPI& api);
   ~Fenetre();
   Fenetre(const Fenetre&) = delete;

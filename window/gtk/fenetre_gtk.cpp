@@ -1,6 +1,7 @@
 #include "window/gtk/fenetre_gtk.hpp"
 
 #include <memory>
+#include <stdexcept>
 
 #include "window/politique_navigation.hpp"
 
@@ -17,7 +18,7 @@ std::string uri_de_fichier(const std::string& chemin_natif) {
   if (!uri) {
     std::string message = erreur->message;
     g_error_free(erreur);
-    throw ErreurFenetre("g_filename_to_uri(" + chemin_natif + "): " + message);
+    throw std::runtime_error("g_filename_to_uri(" + chemin_natif + "): " + message);
   }
   return uri.get();
 }
@@ -54,7 +55,7 @@ WebKitWebView* construire_vue_webkit(WebKitWebContext* contexte, WebKitUserConte
 
 GdkRGBA couleur(const std::string& texte) {
   GdkRGBA rgba{};
-  if (!gdk_rgba_parse(&rgba, texte.c_str())) throw ErreurFenetre("couleur invalide : " + texte);
+  if (!gdk_rgba_parse(&rgba, texte.c_str())) throw std::runtime_error("couleur invalide : " + texte);
   return rgba;
 }
 
@@ -62,7 +63,7 @@ GdkRGBA couleur(const std::string& texte) {
 
 Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
   if (!gtk_init_check(nullptr, nullptr)) {
-    throw ErreurFenetre("impossible d'ouvrir la fenêtre : aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY)");
+    throw std::runtime_error("impossible d'ouvrir la fenêtre : aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY)");
   }
   impl_->api = &api;
   impl_->page_uri = uri_de_fichier(options.page);
