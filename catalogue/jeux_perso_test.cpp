@@ -19,12 +19,10 @@ using json = nlohmann::ordered_json;
 class JeuxPersoTest : public testing::Test {
  protected:
   void SetUp() override {
-    fs::current_path(test::chemin_fs(monde_.travail()));
     for (const char* jeu : {"Jeux/Alpha/alpha.exe", "Jeux/Bêta/bêta.exe", "Jeux/Gamma/gamma.exe"}) {
       test::Monde::ecrire(monde_.drive_c() + "/" + jeu, "MZ");
     }
   }
-  void TearDown() override { fs::current_path(dossier_initial_); }
 
   // Paths in the tests' texts are on this world's drives (monde_.situer).
   std::string ici(std::string_view texte) const { return monde_.situer(texte); }
@@ -60,9 +58,9 @@ class JeuxPersoTest : public testing::Test {
     return copies;
   }
 
-  const fs::path dossier_initial_ = fs::current_path();
   test::Monde monde_;
   test::MondeActif actif_{monde_};
+  test::DossierCourant travail_{monde_.travail()};
   LauncherAPI api_;
 };
 
@@ -246,7 +244,7 @@ TEST_F(JeuxPersoTest, EcritureImpossible) {
   // The working folder is gone: the write fails and says why.
   const fs::path dossier = test::chemin_fs(monde_.racine() + "/ephemere");
   fs::create_directory(dossier);
-  fs::current_path(dossier);
+  test::DossierCourant ephemere(monde_.racine() + "/ephemere");
   std::error_code en_usage;
   fs::remove(dossier, en_usage);
   // Windows keeps a working folder in use: it cannot go away under the launcher.

@@ -14,12 +14,14 @@ namespace {
 // at each call.
 TEST(ResourcePath, DossierCourantAChaqueAppel) {
   test::Monde a, b;
-  const auto avant = std::filesystem::current_path();
-  std::filesystem::current_path(test::chemin_fs(a.travail()));
-  const std::string depuis_a = resource_path("ui/index.html");
-  std::filesystem::current_path(test::chemin_fs(b.travail()));
-  const std::string depuis_b = resource_path("ui/index.html");
-  std::filesystem::current_path(avant);
+  const std::string depuis_a = [&] {
+    test::DossierCourant ici(a.travail());
+    return resource_path("ui/index.html");
+  }();
+  const std::string depuis_b = [&] {
+    test::DossierCourant ici(b.travail());
+    return resource_path("ui/index.html");
+  }();
   EXPECT_EQ(depuis_a, a.travail() + "\\ui/index.html");
   EXPECT_EQ(depuis_b, b.travail() + "\\ui/index.html");
 }

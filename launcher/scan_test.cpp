@@ -25,8 +25,7 @@ TEST(ScanCatalogue, UnEchecNArreteQueSonEtape) {
   namespace fs = std::filesystem;
   test::Monde monde;
   test::MondeActif actif(monde);
-  const fs::path dossier_initial = fs::current_path();
-  fs::current_path(test::chemin_fs(monde.travail()));
+  test::DossierCourant ici(monde.travail());
   const std::string steam = monde.situer(R"(C:\Steam)");
   monde.installer_steam(steam);
   test::Monde::ecrire(monde.natif(steam) + "/steamapps/libraryfolders.vdf", test::texte_libraryfolders({steam}));
@@ -40,7 +39,6 @@ TEST(ScanCatalogue, UnEchecNArreteQueSonEtape) {
                       nlohmann::ordered_json::array({{{"nom", "Perso"}, {"executable", perso}}}).dump());
 
   const JeuxBruts jeux = scanner_catalogue();
-  fs::current_path(dossier_initial);
   ASSERT_EQ(jeux.size(), 2u);
   EXPECT_EQ(jeux[0]["nom"], "Jeu");
   EXPECT_EQ(jeux[0]["temps_de_jeu"], "0h");

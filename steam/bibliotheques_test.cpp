@@ -23,9 +23,7 @@ class BibliothequesSteamTest : public testing::Test {
   void SetUp() override {
     monde_.installer_steam(steam_);
     fs::create_directories(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));
-    fs::current_path(test::chemin_fs(monde_.travail()));
   }
-  void TearDown() override { fs::current_path(dossier_initial_); }
 
   std::string ici(std::string_view texte) const { return monde_.situer(texte); }
 
@@ -48,9 +46,9 @@ class BibliothequesSteamTest : public testing::Test {
 
   JeuxBruts scanner() const { return scanner_catalogue(); }
 
-  const fs::path dossier_initial_ = fs::current_path();
   test::Monde monde_;
   test::MondeActif actif_{monde_};
+  test::DossierCourant travail_{monde_.travail()};
   const std::string steam_ = monde_.situer(kSteam);
 };
 

@@ -132,17 +132,9 @@ std::uint32_t FenetrePilotee::capture(const std::string& nom) {
   return coin & 0xFFFFFF;
 }
 
-TestDeFenetre::TestDeFenetre() : dossier_initial_(fs::current_path().string()) {}
+void TestDeFenetre::SetUp() { fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive); }
 
-void TestDeFenetre::SetUp() {
-  fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive);
-  ASSERT_EQ(chdir(monde_.travail().c_str()), 0);
-}
-
-void TestDeFenetre::TearDown() {
-  fenetre_.reset();
-  (void)chdir(dossier_initial_.c_str());
-}
+void TestDeFenetre::TearDown() { fenetre_.reset(); }
 
 void TestDeFenetre::ouvrir(const std::string& page) {
   fenetre_.reset();

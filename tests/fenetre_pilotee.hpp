@@ -63,13 +63,10 @@ class TestDeFenetre : public testing::Test {
   nlohmann::ordered_json appeler(const std::string& appel) { return fenetre_->appeler(appel); }
   bool attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
 
-  const std::string dossier_initial_;
   Monde monde_;
   MondeActif actif_{monde_};
+  DossierCourant travail_{monde_.travail()};
   std::unique_ptr<FenetrePilotee> fenetre_;
-
- public:
-  TestDeFenetre();
 };
 
 // The GUI test programs' main: a private XDG environment (WebKit's storage,

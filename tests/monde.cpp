@@ -24,4 +24,13 @@ std::string Monde::lire(const std::string& chemin) {
   return contenu.str();
 }
 
+DossierCourant::DossierCourant(const std::string& dossier) : avant_(fs::current_path()) {
+  fs::current_path(chemin_fs(dossier));
+}
+
+DossierCourant::~DossierCourant() {
+  std::error_code ignore;  // a destructor must not throw; the folder before is still there
+  fs::current_path(avant_, ignore);
+}
+
 }  // namespace kestravon::test

@@ -60,6 +60,19 @@ std::filesystem::path chemin_fs(const std::string& chemin);
 // system lists them: tests that depend on it state their expectation from it.
 std::vector<std::string> ordre_du_systeme(const std::string& dossier);
 
+// While alive, the process works in `dossier` (where the product keeps
+// jeux_perso.json); the working folder before it comes back at the end.
+class DossierCourant {
+ public:
+  explicit DossierCourant(const std::string& dossier);
+  ~DossierCourant();
+  DossierCourant(const DossierCourant&) = delete;
+  DossierCourant& operator=(const DossierCourant&) = delete;
+
+ private:
+  std::filesystem::path avant_;
+};
+
 // While alive, this process sees the world's registry as HKEY_LOCAL_MACHINE.
 class MondeActif {
  public:

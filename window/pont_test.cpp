@@ -19,9 +19,6 @@ using json = nlohmann::ordered_json;
 
 class PontTest : public testing::Test {
  protected:
-  void SetUp() override { fs::current_path(test::chemin_fs(monde_.travail())); }
-  void TearDown() override { fs::current_path(dossier_initial_); }
-
   std::string jeu(int i) const {
     const std::string chemin = monde_.situer(R"(C:\Jeux\jeu)" + std::to_string(i) + ".exe");
     test::Monde::ecrire(monde_.natif(chemin), "MZ");
@@ -31,9 +28,9 @@ class PontTest : public testing::Test {
     return json{{"operation", "ajouter_jeu_manuel"}, {"arguments", {nom, chemin}}}.dump();
   }
 
-  const fs::path dossier_initial_ = fs::current_path();
   test::Monde monde_;
   test::MondeActif actif_{monde_};
+  test::DossierCourant travail_{monde_.travail()};
   const LauncherAPI api_{};
 };
 

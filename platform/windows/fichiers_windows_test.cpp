@@ -116,11 +116,8 @@ TEST_F(FichiersWindows, CheminsPlusLongsQueMaxPath) {
 }
 
 TEST_F(FichiersWindows, DossierCourant) {
-  const auto avant = fs::current_path();
-  fs::current_path(test::chemin_fs(monde_.travail()));
-  const std::string ici = dossier_courant();
-  fs::current_path(avant);
-  EXPECT_EQ(ici, monde_.travail());
+  test::DossierCourant travail(monde_.travail());
+  EXPECT_EQ(dossier_courant(), monde_.travail());
 }
 
 }  // namespace
