@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/linux/application_enregistreuse.hpp"
 #include "tests/monde.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
 
@@ -144,10 +145,11 @@ void TestDeFenetre::ouvrir(const std::string& page) {
 namespace {
 
 std::string g_xdg;
+std::unique_ptr<ApplicationEnregistreuse> g_application;
 
 }  // namespace
 
-std::string journal_des_lancements() { return g_xdg + "/lancements.txt"; }
+std::string journal_des_lancements() { return g_application->journal(); }
 
 std::string attendre_lancement() {
   std::string journal;
@@ -164,25 +166,17 @@ int main_des_tests_graphiques(int argc, char** argv) {
   std::string modele = (fs::temp_directory_path() / "kestravon-xdg-XXXXXX").string();
   if (!mkdtemp(modele.data())) return 1;
   g_xdg = modele;
-  setenv("XDG_DATA_HOME", (g_xdg + "/data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (g_xdg + "/config").c_str(), 1);
+  // Windows programs, text files and folders open with the recording application.
+  g_application = std::make_unique<ApplicationEnregistreuse>(
+      g_xdg, std::vector<std::string>{"application/x-ms-dos-executable", "text/plain", "inode/directory"});
+  for (const auto& [nom, valeur] : g_application->environnement()) setenv(nom.c_str(), valeur.c_str(), 1);
   setenv("XDG_CACHE_HOME", (g_xdg + "/cache").c_str(), 1);
-  setenv("XDG_DATA_DIRS", "/usr/share", 1);
-  // A desktop application for Windows programs, text files and folders that only
-  // writes down the path it is given.
-  Monde::ecrire(g_xdg + "/enregistreur.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + journal_des_lancements() + "'\n");
-  fs::permissions(g_xdg + "/enregistreur.sh", fs::perms::owner_all);
-  Monde::ecrire(g_xdg + "/data/applications/kestravon-enregistreur.desktop",
-                "[Desktop Entry]\nType=Application\nName=Enregistreur\nExec=" + g_xdg +
-                    "/enregistreur.sh %f\nMimeType=application/x-ms-dos-executable;text/plain;inode/directory;\n");
-  Monde::ecrire(g_xdg + "/config/mimeapps.list",
-                "[Default Applications]\napplication/x-ms-dos-executable=kestravon-enregistreur.desktop\n"
-                "text/plain=kestravon-enregistreur.desktop\ninode/directory=kestravon-enregistreur.desktop\n");
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "no display: run under Xvfb\n");
     return 1;
   }
   const int resultat = RUN_ALL_TESTS();
+  g_application.reset();
   std::error_code ignore;
   fs::remove_all(g_xdg, ignore);
   return resultat;

@@ -1,0 +1,34 @@
+// A desktop application, registered in a private XDG environment as the
+// default handler of the file types given, that only writes down each path
+// it is asked to open, one a line: what the launch tests see of the
+// desktop's open action.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kestravon::test {
+
+class ApplicationEnregistreuse {
+ public:
+  // Its files and the XDG folders lie in `dossier`.
+  ApplicationEnregistreuse(const std::string& dossier, const std::vector<std::string>& types_mime);
+
+  // XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_DATA_DIRS for a process that
+  // should open files with it.
+  std::map<std::string, std::string> environnement() const;
+
+  // Where it writes the paths it was given.
+  const std::string& journal() const { return journal_; }
+
+  // The journal once it holds `lignes` whole lines, or what it holds after
+  // ten seconds: the application runs apart from the launcher.
+  std::string attendre(std::size_t lignes) const;
+
+ private:
+  std::string dossier_;
+  std::string journal_;
+};
+
+}  // namespace kestravon::test
