@@ -9,3 +9,6 @@ echo "== Ajout d'un jeu à une liste de 10 000 jeux"
 echo
 echo "== Parcours du catalogue sur un monde Steam synthétique"
 "$racine/build-bench/bench/bench_scan"
+echo
+echo "== La fenêtre pendant un parcours (pont, saisie, images)"
+WEBKIT_DISABLE_COMPOSITING_MODE=1 "$racine/tests/sous_xvfb.sh" "$racine/build-bench/bench/bench_pont"
