@@ -40,12 +40,10 @@ const image = () => { mesures.images.push(Date.now()); requestAnimationFrame(ima
 requestAnimationFrame(image);
 const api = window.kestravon.api;
 window.addEventListener('load', async () => {
-  let seul = Infinity;
-  for (let i = 0; i < 20; ++i) {
-    const t = performance.now();
-    await api.lancer_jeu('');
-    seul = Math.min(seul, performance.now() - t);
-  }
+  // The page's clock is coarse: the mean of 50 calls in a row.
+  const avant = performance.now();
+  for (let i = 0; i < 50; ++i) await api.lancer_jeu('');
+  const seul = (performance.now() - avant) / 50;
   document.title = 'pret';
   await new Promise((r) => setTimeout(r, 200));
   mesures.debut = Date.now();
@@ -178,7 +176,7 @@ int main() {
   std::printf("latence d'une touche         médiane %.0f ms, 95e centile %.0f ms, max %.0f ms (objectif < 50 ms)\n",
               centile(latences, 0.5), centile(latences, 0.95), centile(latences, 1.0));
   std::printf("plus long écart entre deux images pendant le parcours  %.0f ms\n", trou);
-  std::printf("appel trivial seul           %.1f ms\n", m["seul_ms"].get<double>());
+  std::printf("appel trivial seul           %.2f ms (moyenne de 50)\n", m["seul_ms"].get<double>());
   std::printf("appel trivial derrière le parcours  %.0f ms (un appel à la fois, dans l'ordre)\n",
               m["derriere_ms"].get<double>());
   std::printf("parcours par le pont         %.0f ms\n", m["scan_ms"].get<double>());

@@ -408,12 +408,13 @@ function initReglages() {
 
 // ---------------------------------------------------------------- shared parts
 
+// Each page is known by its file's name (its body's data-page).
 const NAVIGATION = [
-  ['index.html', 'bibliotheque', 'home', 'Bibliothèque'],
-  ['favorites.html', 'favoris', 'favorites', 'Favoris'],
-  ['history.html', 'historique', 'history', 'Historique'],
-  ['mods.html', 'mods', 'dev', 'Mods'],
-  ['settings.html', 'reglages', 'settings', 'Réglages'],
+  ['index', 'home', 'Bibliothèque'],
+  ['favorites', 'favorites', 'Favoris'],
+  ['history', 'history', 'Historique'],
+  ['mods', 'dev', 'Mods'],
+  ['settings', 'settings', 'Réglages'],
 ];
 
 const RACCOURCIS = [
@@ -431,9 +432,9 @@ function initEntete(page) {
   marque.append(icone('logo'), element('span', 'nom-marque', 'KESTRAVON'));
   const nav = element('nav', 'navigation');
   nav.setAttribute('aria-label', 'Navigation principale');
-  for (const [href, id, nomIcone, libelle] of NAVIGATION) {
+  for (const [id, nomIcone, libelle] of NAVIGATION) {
     const lien = element('a', 'lien-nav');
-    lien.href = href;
+    lien.href = `${id}.html`;
     if (id === page) lien.setAttribute('aria-current', 'page');
     lien.append(icone(nomIcone), element('span', 'libelle', libelle));
     nav.append(lien);
@@ -575,12 +576,12 @@ function appliquerDensite() {
 }
 
 const PAGES = {
-  bibliotheque: initBibliotheque,
-  favoris: initFavoris,
-  detail: initDetail,
-  historique: initHistorique,
-  mods: initMods,
-  reglages: initReglages,
+  'index': initBibliotheque,
+  'favorites': initFavoris,
+  'game-detail': initDetail,
+  'history': initHistorique,
+  'mods': initMods,
+  'settings': initReglages,
 };
 
 function initPage() {
@@ -590,7 +591,7 @@ function initPage() {
   initClavier();
   initDepot();
   // Pages other than the library show a fresh catalogue after an add.
-  if (page !== 'bibliotheque') document.addEventListener('kestravon:catalogue', () => location.reload());
+  if (page !== 'index') document.addEventListener('kestravon:catalogue', () => location.reload());
   Promise.resolve()
     .then(() => PAGES[page] && PAGES[page]())
     .catch((erreur) => annoncer(`Erreur : ${(erreur && erreur.message) || erreur}`, true));
