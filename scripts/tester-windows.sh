@@ -6,8 +6,9 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 
-# The cross-check compares the Windows CLI with the Linux one, from build/.
-(cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset cli)
+# The cross-check compares the Windows CLI with the Linux one, from build/,
+# on a world that the Linux build writes.
+(cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset croisee)
 
 dossier="$racine/build-windows"
 "$racine/scripts/construire.sh" windows
