@@ -20,6 +20,7 @@
 
 #include "bench/monde_synthetique.hpp"
 #include "launcher/launcher_api.hpp"
+#include "tests/touche_gtk.hpp"
 #include "window/fenetre.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
 
@@ -57,26 +58,6 @@ window.addEventListener('load', async () => {
   document.title = 'fini';
 });
 )JS";
-
-void appuyer(WebKitWebView* vue, unsigned touche) {
-  GdkDisplay* affichage = gdk_display_get_default();
-  GdkKeymapKey* cles = nullptr;
-  gint n = 0;
-  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(affichage), touche, &cles, &n);
-  const auto code = n > 0 ? static_cast<guint16>(cles[0].keycode) : guint16{0};
-  g_free(cles);
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* evenement = gdk_event_new(type);
-    evenement->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(vue))));
-    evenement->key.send_event = TRUE;
-    evenement->key.time = GDK_CURRENT_TIME;
-    evenement->key.keyval = touche;
-    evenement->key.hardware_keycode = code;
-    gdk_event_set_device(evenement, gdk_seat_get_keyboard(gdk_display_get_default_seat(affichage)));
-    gtk_main_do_event(evenement);
-    gdk_event_free(evenement);
-  }
-}
 
 long long maintenant_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -142,7 +123,7 @@ int main() {
     const long long due = depart + static_cast<long long>(i) * kIntervalleMs;
     while (maintenant_ms() < due) tourner(1);
     dues.push_back(due);
-    appuyer(vue, GDK_KEY_a + static_cast<unsigned>(i % 26));
+    test::appuyer_touche(GTK_WIDGET(vue), GDK_KEY_a + static_cast<unsigned>(i % 26));
   }
   std::string figures;
   webkit_web_view_evaluate_javascript(

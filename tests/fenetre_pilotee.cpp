@@ -12,6 +12,7 @@
 
 #include "tests/linux/application_enregistreuse.hpp"
 #include "tests/monde.hpp"
+#include "tests/touche_gtk.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
 
 namespace kestravon::test {
@@ -91,23 +92,7 @@ bool FenetrePilotee::attendre_vrai(const std::string& expression, double seconde
 
 void FenetrePilotee::appuyer(unsigned touche) {
   gtk_widget_grab_focus(GTK_WIDGET(vue()));
-  GdkDisplay* affichage = gdk_display_get_default();
-  GdkKeymapKey* cles = nullptr;
-  gint n = 0;
-  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(affichage), touche, &cles, &n);
-  const auto code = n > 0 ? static_cast<guint16>(cles[0].keycode) : guint16{0};
-  g_free(cles);
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* evenement = gdk_event_new(type);
-    evenement->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(vue()))));
-    evenement->key.send_event = TRUE;
-    evenement->key.time = GDK_CURRENT_TIME;
-    evenement->key.keyval = touche;
-    evenement->key.hardware_keycode = code;
-    gdk_event_set_device(evenement, gdk_seat_get_keyboard(gdk_display_get_default_seat(affichage)));
-    gtk_main_do_event(evenement);
-    gdk_event_free(evenement);
-  }
+  appuyer_touche(GTK_WIDGET(vue()), touche);
 }
 
 std::uint32_t FenetrePilotee::capture(const std::string& nom) {

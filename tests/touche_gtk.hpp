@@ -1,0 +1,29 @@
+// A real key press and release, through GTK to a widget, as the keyboard
+// would send them: for the window tests and the window benchmark.
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace kestravon::test {
+
+inline void appuyer_touche(GtkWidget* cible, unsigned touche) {
+  GdkDisplay* affichage = gdk_display_get_default();
+  GdkKeymapKey* cles = nullptr;
+  gint n = 0;
+  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(affichage), touche, &cles, &n);
+  const auto code = n > 0 ? static_cast<guint16>(cles[0].keycode) : guint16{0};
+  g_free(cles);
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* evenement = gdk_event_new(type);
+    evenement->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(cible)));
+    evenement->key.send_event = TRUE;
+    evenement->key.time = GDK_CURRENT_TIME;
+    evenement->key.keyval = touche;
+    evenement->key.hardware_keycode = code;
+    gdk_event_set_device(evenement, gdk_seat_get_keyboard(gdk_display_get_default_seat(affichage)));
+    gtk_main_do_event(evenement);
+    gdk_event_free(evenement);
+  }
+}
+
+}  // namespace kestravon::test
