@@ -6,16 +6,18 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "tests/monde.hpp"
+#include "tests/processus.hpp"
 
 namespace kestravon {
 namespace {
@@ -69,25 +71,18 @@ class LanceurTest : public testing::Test {
     ASSERT_NE(affichage_, nullptr) << "no X display";
   }
   void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    lanceur_.reset();  // ended at once if it is still running
     XCloseDisplay(affichage_);
   }
 
   void demarrer(const std::string& programme, const std::string& dossier) {
-    pid_ = fork();
-    ASSERT_GE(pid_, 0);
-    if (pid_ == 0) {
-      setenv("WINEPREFIX", monde_.prefixe().c_str(), 1);
-      // The page's storage goes to the world, not to the home folder.
-      setenv("XDG_DATA_HOME", (monde_.racine() + "/xdg-data").c_str(), 1);
-      setenv("XDG_CACHE_HOME", (monde_.racine() + "/xdg-cache").c_str(), 1);
-      if (chdir(dossier.c_str()) != 0) _exit(126);
-      execl(programme.c_str(), programme.c_str(), nullptr);
-      _exit(127);
-    }
+    // The page's storage goes to the world, not to the home folder.
+    lanceur_ = std::make_unique<test::Enfant>(programme, std::vector<std::string>{}, dossier,
+                                              std::map<std::string, std::string>{
+                                                  {"WINEPREFIX", monde_.prefixe()},
+                                                  {"XDG_DATA_HOME", monde_.racine() + "/xdg-data"},
+                                                  {"XDG_CACHE_HOME", monde_.racine() + "/xdg-cache"},
+                                              });
   }
 
   // Waits for the window, then for its page to be drawn; saves what it shows.
@@ -171,15 +166,12 @@ class LanceurTest : public testing::Test {
     XFlush(affichage_);
   }
 
+  // Its exit code, or -1000 when it has not ended 20 s after the window was closed.
   int attendre_fin() {
-    int statut = 0;
-    for (auto limite = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < limite;) {
-      if (waitpid(pid_, &statut, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
-      }
-      std::this_thread::sleep_for(50ms);
-    }
+    auto fin = std::async(std::launch::async, [&] { return lanceur_->attendre(); });
+    if (fin.wait_for(20s) == std::future_status::ready) return fin.get().code;
+    lanceur_->tuer();
+    fin.get();
     return -1000;
   }
 
@@ -202,7 +194,7 @@ class LanceurTest : public testing::Test {
 
   test::Monde monde_;
   Display* affichage_ = nullptr;
-  pid_t pid_ = -1;
+  std::unique_ptr<test::Enfant> lanceur_;
   int largeur_ = 0, hauteur_ = 0;
   std::vector<Pixel> pixels_;
 };
