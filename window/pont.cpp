@@ -2,12 +2,21 @@
 
 #include <array>
 #include <exception>
+#include <span>
 
 namespace kestravon {
 
 namespace {
 
 using json = nlohmann::ordered_json;
+
+// An operation the page may call, with its positional arguments: the one
+// table behind the dispatcher and the page's window.kestravon.api.
+struct OperationPont {
+  std::string_view nom;
+  std::size_t nombre_arguments;
+  json (*executer)(const LauncherAPI& api, std::span<const Argument> arguments);
+};
 
 constexpr std::array<OperationPont, 3> kOperations{{
     {"lancer_jeu", 1, [](const LauncherAPI& api, std::span<const Argument> a) { return json(api.lancer_jeu(a[0])); }},
@@ -20,8 +29,6 @@ constexpr std::size_t kArgumentsMax = 2;
 ReponsePont refus(std::string message) { return {.refus = true, .texte = std::move(message)}; }
 
 }  // namespace
-
-std::span<const OperationPont> operations_du_pont() { return kOperations; }
 
 std::string noms_des_operations_js() {
   json noms = json::array();
@@ -42,8 +49,8 @@ ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
     for (const auto& connue : kOperations) {
       if (connue.nom != nom) continue;
       std::array<Argument, kArgumentsMax> arguments;
-      if (const auto donnes = appel.find("arguments"); donnes != appel.end() && donnes->is_array()) {
-        for (std::size_t i = 0; i < connue.nombre_arguments && i < donnes->size(); ++i) arguments[i] = (*donnes)[i];
+      if (const auto donnees = appel.find("arguments"); donnees != appel.end() && donnees->is_array()) {
+        for (std::size_t i = 0; i < connue.nombre_arguments && i < donnees->size(); ++i) arguments[i] = (*donnees)[i];
       }
       return {.texte = texte_du_resultat(connue.executer(api, std::span(arguments).first(connue.nombre_arguments)))};
     }

@@ -9,7 +9,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -21,17 +20,8 @@
 
 namespace kestravon {
 
-// An operation the page may call, with its positional arguments: the one
-// table behind the dispatcher and the page's window.kestravon.api.
-struct OperationPont {
-  std::string_view nom;
-  std::size_t nombre_arguments;
-  nlohmann::ordered_json (*executer)(const LauncherAPI& api, std::span<const Argument> arguments);
-};
-
-std::span<const OperationPont> operations_du_pont();
-
-// The operations' names as a JavaScript array literal, for the page's script.
+// The operations' names as a JavaScript array literal, for the page's
+// script: the same table as the dispatcher's (window/pont.cpp).
 std::string noms_des_operations_js();
 
 // What goes back to the page: the result as JSON text, or, for a call that
@@ -55,7 +45,7 @@ std::string texte_du_resultat(const nlohmann::ordered_json& resultat);
 class Pont {
  public:
   // Receives one call's reply on the worker thread; the backend takes it to
-  // its UI thread from there.
+  // its UI thread from there. Must not throw.
   using Livraison = std::function<void(ReponsePont)>;
 
   // `api` must outlive the bridge.
