@@ -2,7 +2,7 @@
 // replies to those it refuses, and its one worker.
 #include "window/pont.hpp"
 
-#include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,7 +14,6 @@
 namespace kestravon {
 namespace {
 
-namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 class PontTest : public testing::Test {
