@@ -2,6 +2,8 @@
 // text in UTF-8; each platform maps it onto its own file system.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,35 @@ namespace kestravon::platform {
 class Erreur : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The file to replace is marked read-only: the user asked that it stay as it is.
+class LectureSeule : public Erreur {
+ public:
+  using Erreur::Erreur;
+};
+
+// A read buffer whose memory is reused from file to file, and whose bytes
+// are not zeroed before a read overwrites them.
+class Tampon {
+ public:
+  // Room for `taille` bytes; what the buffer held is dropped.
+  char* preparer(std::size_t taille) {
+    if (taille > capacite_) {
+      octets_.reset();  // the old bytes are not kept: free them before asking for more
+      octets_ = std::make_unique_for_overwrite<char[]>(taille);
+      capacite_ = taille;
+    }
+    taille_ = 0;
+    return octets_.get();
+  }
+  void fixer_taille(std::size_t taille) { taille_ = taille; }
+  std::string_view texte() const { return {octets_.get(), taille_}; }
+
+ private:
+  std::unique_ptr<char[]> octets_;
+  std::size_t capacite_ = 0;
+  std::size_t taille_ = 0;
 };
 
 struct Entree {
@@ -30,31 +61,49 @@ std::string_view fin_de_ligne();
 // value is not text.
 std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_view valeur);
 
-// True when a file or a folder is at `chemin` (links followed). An empty text
-// exists nowhere.
+// True when a file or a folder is at `chemin` (links followed). A text that
+// is empty or holds a NUL names nothing, hence exists nowhere.
 bool existe(std::string_view chemin);
 
 // Entries of a folder in the order the OS returns them, without "." and "..".
 // nullopt when nothing is at `dossier`; throws Erreur when it cannot be listed.
 std::optional<std::vector<Entree>> lister(std::string_view dossier);
 
-// The whole file's bytes into `contenu`, whose memory is reused. Throws
-// Erreur when it cannot be read (missing included).
-void lire_fichier(std::string_view chemin, std::string& contenu);
+// The whole file's bytes, read into `tampon` and valid until its next use.
+// Only a regular file (links followed) is read, never waited for: a pipe or
+// a device throws Erreur, as does a file that cannot be read (missing
+// included). A file growing while it is read is read up to a bounded size.
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon);
 // The same in a new string.
 inline std::string lire_fichier(std::string_view chemin) {
-  std::string contenu;
-  lire_fichier(chemin, contenu);
-  return contenu;
+  Tampon tampon;
+  return std::string(lire_fichier(chemin, tampon));
 }
 
 // Replaces the file's content atomically: a temporary file in the same folder,
-// flushed to disk, then renamed over `chemin`. On failure the old file is intact.
+// flushed to disk, then renamed over `chemin`. On failure the old file is
+// intact. A link is written through: its target is replaced, in the target's
+// folder, and the link stays. Throws LectureSeule, touching nothing, when
+// the file is marked read-only.
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu);
 
 // Creates `chemin` holding `contenu`, whole or not at all, unless something
 // is there already: then returns false and touches nothing.
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);
+
+// Held while the custom game list is read and rewritten: launchers sharing
+// the working folder take turns, and no file is left behind (a lock on the
+// folder itself on Linux, a named mutex on Windows). Waits for the holder.
+class VerrouDossierCourant {
+ public:
+  VerrouDossierCourant();
+  ~VerrouDossierCourant();
+  VerrouDossierCourant(const VerrouDossierCourant&) = delete;
+  VerrouDossierCourant& operator=(const VerrouDossierCourant&) = delete;
+
+ private:
+  std::intptr_t poignee_;  // a descriptor on Linux, a HANDLE on Windows
+};
 
 // Opens `chemin` with the desktop's default action, as a double-click would.
 // Throws Erreur with the OS's text when the request is refused.

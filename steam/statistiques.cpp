@@ -26,9 +26,9 @@ std::uint64_t lire_nombre(std::string_view bloc, const MotifEntree& motif) {
 }
 
 // `brut` and `copie` are buffers that the users' files share.
-void lire_localconfig(const std::string& chemin, SteamData& steam_data, std::string& brut, std::string& copie) {
-  platform::lire_fichier(chemin, brut);
-  const std::string_view texte = sans_sequences_invalides(brut, copie);  // read leniently
+void lire_localconfig(const std::string& chemin, SteamData& steam_data, platform::Tampon& brut, std::string& copie) {
+  const std::string_view texte =
+      sans_sequences_invalides(platform::lire_fichier(chemin, brut), copie);  // read leniently
   for (auto bloc = chercher_bloc_app(texte); bloc; bloc = chercher_bloc_app(texte, bloc->fin)) {
     // A later block for the same app replaces the earlier entry whole.
     steam_data.remplacer(bloc->app_id, {lire_nombre(bloc->texte, kPlaytime), lire_nombre(bloc->texte, kLastPlayed)});
@@ -42,7 +42,8 @@ void lire_stats_steam(const std::string& steam_path, SteamData& steam_data) {
   if (!platform::existe(userdata)) return;
   const auto utilisateurs = platform::lister(userdata);
   if (!utilisateurs) return;
-  std::string brut, copie;
+  platform::Tampon brut;
+  std::string copie;
   for (const auto& utilisateur : *utilisateurs) {
     const std::string localconfig =
         joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");

@@ -40,6 +40,27 @@ class Descripteur {
   int fd_;
 };
 
+// Where a chain of links from `natif` ends: the file to replace, which may
+// not exist yet. `natif` itself when it is no link.
+std::string au_bout_des_liens(std::string natif, std::string_view chemin) {
+  for (int saut = 0; saut < 40; ++saut) {  // Linux's own limit on links in a row
+    char cible[PATH_MAX];
+    const ssize_t n = readlink(natif.c_str(), cible, sizeof cible);
+    if (n < 0) {
+      if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR) return natif;  // not a link, or nothing there
+      echouer("readlink", chemin, errno);
+    }
+    if (static_cast<std::size_t>(n) == sizeof cible) echouer("readlink", chemin, ENAMETOOLONG);
+    std::string suivant(cible, static_cast<std::size_t>(n));
+    if (!suivant.starts_with('/')) {
+      const std::size_t barre = natif.rfind('/');
+      if (barre != std::string::npos) suivant.insert(0, natif, 0, barre + 1);
+    }
+    natif = std::move(suivant);
+  }
+  echouer("readlink", chemin, ELOOP);
+}
+
 void ecrire_tout(int fd, std::string_view contenu, std::string_view chemin) {
   while (!contenu.empty()) {
     const ssize_t n = write(fd, contenu.data(), contenu.size());
@@ -111,40 +132,44 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-void lire_fichier(std::string_view chemin, std::string& contenu) {
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
-  Descripteur fd(open(natif->c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a FIFO would otherwise wait for a writer, for ever.
+  Descripteur fd(open(natif->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) echouer("open", chemin, errno);
-  // Straight into the string, whose memory is reused: a scan reads thousands
-  // of small files, and a few large ones. The size is asked for only when a
-  // read fills the buffer; the buffer then grows to that size exactly, the
-  // old one freed first and the file read again from its start.
-  if (contenu.capacity() < 16 * 1024) contenu.reserve(16 * 1024);
-  contenu.resize(contenu.capacity());
-  std::size_t lu = 0;
-  for (;;) {
-    if (lu == contenu.size()) {
-      struct stat info;
-      if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
-      // Room to see the end of the file; more when it grew past its size.
-      const auto taille = static_cast<std::size_t>(info.st_size) + 4096;
-      const std::size_t besoin = taille > contenu.size() ? taille : contenu.size() + contenu.size() / 2;
-      std::string().swap(contenu);
-      contenu.reserve(besoin);
-      contenu.resize(contenu.capacity());
-      if (lseek(fd.get(), 0, SEEK_SET) != 0) echouer("lseek", chemin, errno);
-      lu = 0;
+  struct stat info;
+  if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
+  if (S_ISDIR(info.st_mode)) echouer("read", chemin, EISDIR);
+  // A pipe, a socket or a device such as /dev/zero has no end to wait for.
+  if (!S_ISREG(info.st_mode)) throw Erreur("open(" + std::string(chemin) + "): not a regular file");
+
+  // Read by the size the file reports, one byte more to see that it ends
+  // there. A file that grew meanwhile is read again at its new size, a few
+  // times at most: a file that keeps growing cannot grow the buffer without
+  // bound.
+  std::size_t taille = static_cast<std::size_t>(info.st_size);
+  for (int essai = 0;; ++essai) {
+    char* octets = tampon.preparer(taille + 1);
+    std::size_t lu = 0;
+    while (lu <= taille) {
+      const ssize_t n = read(fd.get(), octets + lu, taille + 1 - lu);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        echouer("read", chemin, errno);
+      }
+      if (n == 0) break;
+      lu += static_cast<std::size_t>(n);
     }
-    const ssize_t n = read(fd.get(), contenu.data() + lu, contenu.size() - lu);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      echouer("read", chemin, errno);
+    if (lu <= taille) {
+      tampon.fixer_taille(lu);
+      return tampon.texte();
     }
-    if (n == 0) break;
-    lu += static_cast<std::size_t>(n);
+    if (essai == 2) throw Erreur("read(" + std::string(chemin) + "): the file keeps growing while it is read");
+    if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
+    taille = std::max(static_cast<std::size_t>(info.st_size), 2 * taille + 1);
+    if (lseek(fd.get(), 0, SEEK_SET) != 0) echouer("lseek", chemin, errno);
   }
-  contenu.resize(lu);
 }
 
 namespace {
@@ -246,10 +271,16 @@ class FichierTemporaire {
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
-  FichierTemporaire temporaire(*natif, chemin);
-  struct stat ancien;
+  const std::string cible = au_bout_des_liens(*natif, chemin);
   std::optional<mode_t> mode;
-  if (stat(natif->c_str(), &ancien) == 0) mode = ancien.st_mode & 07777;  // keeps the mode the user gave the file
+  struct stat ancien;
+  if (stat(cible.c_str(), &ancien) == 0) {
+    // Root may write anything: no write permission at all says "read-only" too.
+    if ((ancien.st_mode & 0222) == 0 || (faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
+      throw LectureSeule("open(" + std::string(chemin) + "): read-only file");
+    mode = ancien.st_mode & 07777;  // keeps the mode the user gave the file
+  }
+  FichierTemporaire temporaire(cible, chemin);
   temporaire.ecrire(contenu, mode);
   temporaire.remplacer();
 }

@@ -31,6 +31,11 @@ TEST_F(FichiersLinux, ExisteSuitLesLecteursEtLesLiens) {
   EXPECT_FALSE(existe(R"(D:\Jeux)"));               // no such drive
   EXPECT_FALSE(existe(""));
   EXPECT_TRUE(existe(monde_.travail()));  // a Linux absolute path is a rooted Windows path
+  // ".." is resolved on the text, as Windows does: never out of the drive,
+  // although the drive is a link the file system could climb out of.
+  test::Monde::ecrire(monde_.prefixe() + "/hors_du_lecteur.exe", "MZ");
+  EXPECT_FALSE(existe(R"(C:\..\hors_du_lecteur.exe)"));
+  EXPECT_TRUE(existe(R"(C:\Jeux\..\..\Jeux\X\x.exe)"));
 }
 
 TEST_F(FichiersLinux, ListerDansL_OrdreDuSysteme) {
@@ -70,6 +75,41 @@ TEST_F(FichiersLinux, LireUnFichier) {
   }
 }
 
+// Only regular files are read: a pipe would block the read for ever, a
+// device such as /dev/zero would fill memory. Either is a file that cannot
+// be read, at once.
+TEST_F(FichiersLinux, LireSeulementUnFichierOrdinaire) {
+  const std::string pipe = monde_.drive_c() + "/pipe.vdf";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", monde_.drive_c() + "/zero.vdf");
+  fs::create_directory(monde_.drive_c() + "/dossier.vdf");
+  struct Cas {
+    const char* chemin;
+    const char* message;
+  } const cas[] = {
+      {R"(C:\pipe.vdf)", R"(open(C:\pipe.vdf): not a regular file)"},
+      {R"(C:\zero.vdf)", R"(open(C:\zero.vdf): not a regular file)"},
+      {R"(C:\dossier.vdf)", R"(read(C:\dossier.vdf): Is a directory)"},
+  };
+  Tampon tampon;
+  for (const auto& c : cas) {
+    try {
+      lire_fichier(c.chemin, tampon);
+      ADD_FAILURE() << c.chemin;
+    } catch (const Erreur& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  // The buffer serves a large file, then a small one.
+  const std::string grand(100'000, 'g');
+  test::Monde::ecrire(monde_.drive_c() + "/grand.txt", grand);
+  test::Monde::ecrire(monde_.drive_c() + "/petit.txt", "p");
+  EXPECT_EQ(lire_fichier(R"(C:\grand.txt)", tampon), grand);
+  EXPECT_EQ(lire_fichier(R"(C:\petit.txt)", tampon), "p");
+  test::Monde::ecrire(monde_.drive_c() + "/vide.txt", "");
+  EXPECT_EQ(lire_fichier(R"(C:\vide.txt)", tampon), "");
+}
+
 TEST_F(FichiersLinux, EcritureAtomique) {
   const std::string fichier = monde_.travail() + "/jeux_perso.json";
   ecrire_fichier_atomique(fichier, "[]");
@@ -84,6 +124,40 @@ TEST_F(FichiersLinux, EcritureAtomique) {
   EXPECT_EQ(std::distance(fs::directory_iterator(monde_.travail()), fs::directory_iterator()), 1);
   // A folder that does not exist: the failure names the path.
   EXPECT_THROW(ecrire_fichier_atomique(monde_.travail() + "/absent/x.json", "[]"), Erreur);
+}
+
+TEST_F(FichiersLinux, EcritureAtomiqueAuBoutDesLiens) {
+  // A chain of links, the last one relative, to a file in another folder.
+  const std::string cible = monde_.racine() + "/Synchro/liste.json";
+  test::Monde::ecrire(cible, "[]");
+  chmod(cible.c_str(), 0600);
+  fs::create_directory(monde_.racine() + "/Relais");
+  fs::create_symlink("../Synchro/liste.json", monde_.racine() + "/Relais/lien.json");
+  fs::create_symlink(monde_.racine() + "/Relais/lien.json", monde_.travail() + "/jeux_perso.json");
+  ecrire_fichier_atomique(monde_.travail() + "/jeux_perso.json", "[1]");
+  EXPECT_EQ(test::Monde::lire(cible), "[1]");
+  EXPECT_TRUE(fs::is_symlink(monde_.travail() + "/jeux_perso.json"));
+  EXPECT_TRUE(fs::is_symlink(monde_.racine() + "/Relais/lien.json"));
+  struct stat info;
+  ASSERT_EQ(stat(cible.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(test::ordre_du_systeme(monde_.racine() + "/Synchro"), std::vector<std::string>{"liste.json"});
+  // A link to nothing yet: the file is created where it leads.
+  fs::create_symlink("nouvelle.json", monde_.travail() + "/pendant.json");
+  ecrire_fichier_atomique(monde_.travail() + "/pendant.json", "[2]");
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/nouvelle.json"), "[2]");
+  EXPECT_TRUE(fs::is_symlink(monde_.travail() + "/pendant.json"));
+}
+
+TEST_F(FichiersLinux, FichierEnLectureSeuleIntact) {
+  const std::string fichier = monde_.travail() + "/jeux_perso.json";
+  test::Monde::ecrire(fichier, "[]");
+  chmod(fichier.c_str(), 0444);  // read-only even for root, who could write it anyway
+  EXPECT_THROW(ecrire_fichier_atomique(fichier, "[1]"), LectureSeule);
+  EXPECT_EQ(test::Monde::lire(fichier), "[]");
+  struct stat info;
+  ASSERT_EQ(stat(fichier.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
 }
 
 TEST_F(FichiersLinux, RegistreDuPrefixe) {

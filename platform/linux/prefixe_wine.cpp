@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/platform.hpp"
 #include "texte/ascii.hpp"
@@ -13,17 +14,33 @@ namespace kestravon::platform {
 
 namespace {
 
-// Appends the non-empty components of `reste` (split at '\') to `sortie`, '/' between.
-void ajouter_composants(std::string& sortie, std::string_view reste) {
+// Appends the components of `reste` (split at '\') to `sortie`, '/' between,
+// resolving "." and ".." on the text as Windows does: ".." takes off the
+// component before it but never goes above the root (the drive, or the
+// first `fixes` components: a share's server and name). A relative path
+// keeps the ".." it cannot resolve, for the working folder to settle.
+void ajouter_composants(std::string& sortie, std::string_view reste, bool absolu, std::size_t fixes) {
+  std::vector<std::size_t> debuts;  // where each component added, with its separator, starts in `sortie`
+  std::size_t ouverts = 0;          // leading ".." kept in a relative path
   std::size_t debut = 0;
   while (debut <= reste.size()) {
     std::size_t fin = reste.find('\\', debut);
     if (fin == std::string_view::npos) fin = reste.size();
-    if (fin > debut) {
-      if (!sortie.empty() && sortie.back() != '/') sortie += '/';
-      sortie.append(reste.substr(debut, fin - debut));
-    }
+    const std::string_view composant = reste.substr(debut, fin - debut);
     debut = fin + 1;
+    if (composant.empty() || composant == ".") continue;
+    if (composant == "..") {
+      if (debuts.size() > std::max(fixes, ouverts)) {
+        sortie.resize(debuts.back());
+        debuts.pop_back();
+        continue;
+      }
+      if (absolu) continue;  // "C:\.." is "C:\"
+      ++ouverts;
+    }
+    debuts.push_back(sortie.size());
+    if (!sortie.empty() && sortie.back() != '/') sortie += '/';
+    sortie.append(composant);
   }
 }
 
@@ -37,6 +54,9 @@ std::string prefixe_wine() {
 }
 
 std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::string_view prefixe) {
+  // The system calls would stop at a NUL and name another path: a folder's
+  // child would then name the folder itself, and a walk would never end.
+  if (chemin_windows.find('\0') != std::string_view::npos) return std::nullopt;
   std::string texte(chemin_windows);
   std::replace(texte.begin(), texte.end(), '/', '\\');
   std::string_view reste = texte;
@@ -54,6 +74,7 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::st
   }
 
   std::string sortie;
+  bool absolu = true;
   if (unc) {
     sortie = std::string(prefixe) + "/dosdevices/unc/";
   } else if (reste.size() >= 2 && est_lettre_ascii(reste[0]) && reste[1] == ':') {
@@ -64,8 +85,12 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::st
     reste.remove_prefix(2);
   } else if (reste.starts_with('\\')) {
     sortie = "/";
+  } else {
+    absolu = false;
   }
-  ajouter_composants(sortie, reste);
+  ajouter_composants(sortie, reste, absolu, unc ? 2 : 0);
+  // "a\.." is the working folder.
+  if (sortie.empty() && !absolu && reste.find_first_not_of('\\') != std::string_view::npos) sortie = ".";
   if (sortie.empty()) return std::nullopt;
   return sortie;
 }

@@ -11,8 +11,9 @@ namespace kestravon::platform {
 // $WINEPREFIX when set and not empty, else $HOME/.wine (Wine's own rule).
 std::string prefixe_wine();
 
-// Maps Windows path text onto the Linux path it names inside `prefixe`.
-// nullopt for a text that names nothing (empty).
+// Maps Windows path text onto the Linux path it names inside `prefixe`,
+// "." and ".." resolved on the text as Windows does. nullopt for a text that
+// names nothing (empty, or holding a NUL).
 std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::string_view prefixe);
 
 // chemin_linux within the current prefix.

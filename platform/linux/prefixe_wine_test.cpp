@@ -16,8 +16,14 @@ TEST(CheminLinux, CorrespondAuPrefixeWine) {
       {R"(d:\Jeux\x.exe)", P + "/dosdevices/d:/Jeux/x.exe"},
       {"C:", P + "/dosdevices/c:/"},
       {"C:foo", P + "/dosdevices/c:/foo"},
-      // Mixed separators, empty components dropped, "." and ".." left to the OS.
-      {"C:/Games//X/./bin/../x.exe", P + "/dosdevices/c:/Games/X/./bin/../x.exe"},
+      // Mixed separators, empty components dropped; "." and ".." resolved on
+      // the text as Windows does, never above the drive or the share.
+      {"C:/Games//X/./bin/../x.exe", P + "/dosdevices/c:/Games/X/x.exe"},
+      {R"(C:\..\jeu.exe)", P + "/dosdevices/c:/jeu.exe"},
+      {R"(C:\a\..\..\..\b)", P + "/dosdevices/c:/b"},
+      {R"(C:\a\..)", P + "/dosdevices/c:/"},
+      {R"(\\serveur\partage\..\..\x)", P + "/dosdevices/unc/serveur/partage/x"},
+      {R"(\..\etc)", "/etc"},
       // UNC shares and the device forms.
       {R"(\\serveur\partage\jeu.exe)", P + "/dosdevices/unc/serveur/partage/jeu.exe"},
       {R"(\\?\C:\Jeux\x.exe)", P + "/dosdevices/c:/Jeux/x.exe"},
@@ -27,7 +33,9 @@ TEST(CheminLinux, CorrespondAuPrefixeWine) {
       {R"(\home\u\jeu)", "/home/u/jeu"},
       {"/home/u/jeu", "/home/u/jeu"},
       {R"(ui/index.html)", "ui/index.html"},
-      {R"(jeux\..\x.exe)", "jeux/../x.exe"},
+      {R"(jeux\..\x.exe)", "x.exe"},
+      {R"(..\..\a\..\x)", "../../x"},
+      {R"(a\..)", "."},
       // Letter case is kept.
       {R"(C:\JEUX\Jeu.EXE)", P + "/dosdevices/c:/JEUX/Jeu.EXE"},
       // Names nothing.
@@ -35,6 +43,8 @@ TEST(CheminLinux, CorrespondAuPrefixeWine) {
       {R"(\\?\)", std::nullopt},
   };
   for (const auto& c : cas) EXPECT_EQ(chemin_linux(c.windows, P), c.linux_) << c.windows;
+  // The system would stop at the NUL: "C:\Jeu<NUL>\bin" would name C:\Jeu.
+  EXPECT_EQ(chemin_linux(std::string("C:\\Jeu\0\\bin", 11), P), std::nullopt);
 }
 
 TEST(PrefixeWine, WineprefixPuisHome) {

@@ -46,6 +46,7 @@ class LecteurChaine {
     };
     auto emettre_octet = [&](char octet) {  // raw bytes pass through as written
       emettre_fin_haute(texte, haute, nul_vu);
+      if (octet == '\0') nul_vu = true;  // a raw NUL ends the text as an escaped one does
       if (!nul_vu) texte += octet;
     };
 

@@ -69,6 +69,10 @@ TEST(RegistreWine, LitLesTextesEtRefuseLeReste) {
   for (const auto& c : cas) {
     EXPECT_EQ(lire_valeur_registre_wine(registre(c.valeurs), kCle, c.nom), c.attendu) << c.valeurs;
   }
+  // A raw NUL byte ends the text as an escaped one does.
+  EXPECT_EQ(lire_valeur_registre_wine(registre(std::string("\"InstallPath\"=\"C:\\\\Ste") + '\0' + "am\""), kCle,
+                                      "InstallPath"),
+            "C:\\Ste");
 }
 
 TEST(RegistreWine, ComparaisonDesCles) {

@@ -69,6 +69,30 @@ std::optional<DWORD> attributs(const std::wstring& large, std::string_view chemi
   return info.dwFileAttributes;
 }
 
+// The file a symbolic link leads to, so that a replace writes through the
+// link; `large` itself when it is no link or leads nowhere.
+std::wstring au_bout_des_liens(const std::wstring& large) {
+  const DWORD attr = GetFileAttributesW(large.c_str());
+  if (attr == INVALID_FILE_ATTRIBUTES || !(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return large;
+  Handle cible(CreateFileW(large.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr));
+  if (cible.get() == INVALID_HANDLE_VALUE) {
+    cible.release();
+    return large;
+  }
+  std::wstring final(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetFinalPathNameByHandleW(cible.get(), final.data(), static_cast<DWORD>(final.size()),
+                                              FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n == 0) return large;
+    if (n < final.size()) {
+      final.resize(n);
+      return final;  // in the "\\?\" form, good for any length
+    }
+    final.resize(n);
+  }
+}
+
 void ecrire_tout(HANDLE fichier, std::string_view contenu, std::string_view chemin) {
   while (!contenu.empty()) {
     const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(contenu.size(), 1u << 30));
@@ -180,7 +204,7 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-void lire_fichier(std::string_view chemin, std::string& contenu) {
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
   const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
   // Others may read, write, rename or replace it meanwhile: an atomic
   // replace by another launcher must not fail because of this read.
@@ -190,28 +214,48 @@ void lire_fichier(std::string_view chemin, std::string& contenu) {
     fichier.release();
     echouer("CreateFileW", chemin, GetLastError());
   }
-  LARGE_INTEGER taille;
-  if (!GetFileSizeEx(fichier.get(), &taille)) echouer("GetFileSizeEx", chemin, GetLastError());
-  // Room to see the end of the file, and more if it grew meanwhile.
-  contenu.resize(static_cast<std::size_t>(taille.QuadPart) + 4096);
-  std::size_t lu = 0;
-  for (;;) {
-    if (lu == contenu.size()) contenu.resize(contenu.size() + contenu.size() / 2);
-    const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(contenu.size() - lu, 1u << 30));
-    DWORD n = 0;
-    if (!ReadFile(fichier.get(), contenu.data() + lu, morceau, &n, nullptr))
-      echouer("ReadFile", chemin, GetLastError());
-    if (n == 0) break;
-    lu += n;
+  // A pipe or a device (\\.\pipe\…, COM1) has no end to wait for.
+  if (GetFileType(fichier.get()) != FILE_TYPE_DISK)
+    throw Erreur("CreateFileW(" + std::string(chemin) + "): not a regular file");
+
+  // Read by the size the file reports, one byte more to see that it ends
+  // there. A file that grew meanwhile is read again at its new size, a few
+  // times at most: a file that keeps growing cannot grow the buffer without
+  // bound.
+  LARGE_INTEGER taille_rapportee;
+  if (!GetFileSizeEx(fichier.get(), &taille_rapportee)) echouer("GetFileSizeEx", chemin, GetLastError());
+  std::size_t taille = static_cast<std::size_t>(taille_rapportee.QuadPart);
+  for (int essai = 0;; ++essai) {
+    char* octets = tampon.preparer(taille + 1);
+    std::size_t lu = 0;
+    while (lu <= taille) {
+      const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(taille + 1 - lu, 1u << 30));
+      DWORD n = 0;
+      if (!ReadFile(fichier.get(), octets + lu, morceau, &n, nullptr)) echouer("ReadFile", chemin, GetLastError());
+      if (n == 0) break;
+      lu += n;
+    }
+    if (lu <= taille) {
+      tampon.fixer_taille(lu);
+      return tampon.texte();
+    }
+    if (essai == 2) throw Erreur("ReadFile(" + std::string(chemin) + "): the file keeps growing while it is read");
+    if (!GetFileSizeEx(fichier.get(), &taille_rapportee)) echouer("GetFileSizeEx", chemin, GetLastError());
+    taille = std::max(static_cast<std::size_t>(taille_rapportee.QuadPart), 2 * taille + 1);
+    LARGE_INTEGER debut{};
+    if (!SetFilePointerEx(fichier.get(), debut, nullptr, FILE_BEGIN))
+      echouer("SetFilePointerEx", chemin, GetLastError());
   }
-  contenu.resize(lu);
 }
 
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
-  const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
-  FichierTemporaire temporaire(large, chemin);
+  const std::wstring cible = au_bout_des_liens(chemin_ou_echec("CreateFileW", chemin));
+  const DWORD attr = GetFileAttributesW(cible.c_str());
+  if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_READONLY))
+    throw LectureSeule("CreateFileW(" + std::string(chemin) + "): read-only file");
+  FichierTemporaire temporaire(cible, chemin);
   temporaire.ecrire(contenu);
-  temporaire.deplacer(large, true);
+  temporaire.deplacer(cible, true);
 }
 
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {

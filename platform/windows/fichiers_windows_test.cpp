@@ -73,9 +73,18 @@ TEST_F(FichiersWindows, ListerDansL_OrdreDuSysteme) {
 TEST_F(FichiersWindows, LireUnFichier) {
   test::Monde::ecrire(c("f.txt"), std::string("a\0b\xFF\r\n", 6));
   EXPECT_EQ(lire_fichier(c("f.txt")), std::string("a\0b\xFF\r\n", 6));
-  std::string reutilise(100000, 'x');
-  lire_fichier(c("f.txt"), reutilise);
-  EXPECT_EQ(reutilise, std::string("a\0b\xFF\r\n", 6));
+  // A buffer that served a large file serves a small one.
+  Tampon tampon;
+  test::Monde::ecrire(c("grand.txt"), std::string(100'000, 'g'));
+  EXPECT_EQ(lire_fichier(c("grand.txt"), tampon), std::string(100'000, 'g'));
+  EXPECT_EQ(lire_fichier(c("f.txt"), tampon), std::string("a\0b\xFF\r\n", 6));
+  // A device has no end to wait for: not a file to read.
+  try {
+    lire_fichier("NUL", tampon);
+    ADD_FAILURE();
+  } catch (const Erreur& e) {
+    EXPECT_STREQ(e.what(), "CreateFileW(NUL): not a regular file");
+  }
   try {
     lire_fichier(c("absent.txt"));
     FAIL();

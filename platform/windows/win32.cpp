@@ -47,7 +47,9 @@ std::optional<std::wstring> chemin_complet(const std::wstring& chemin) {
 }
 
 std::optional<std::wstring> chemin_win32(std::string_view chemin) {
-  if (chemin.empty()) return std::nullopt;
+  // The calls would stop at a NUL and name another path: a folder's child
+  // would then name the folder itself, and a walk would never end.
+  if (chemin.empty() || chemin.find('\0') != std::string_view::npos) return std::nullopt;
   auto large = en_utf16(chemin);
   if (!large) return std::nullopt;
   if (large->starts_with(kLong)) return large;  // already in the form that is taken as it is

@@ -18,7 +18,7 @@ std::string message_systeme(DWORD code);
 
 // `chemin` in the form the file calls take: UTF-16, "/" turned into "\",
 // and the "\\?\" form when it is too long for the plain one. nullopt for a
-// text that names nothing (empty, or not UTF-8).
+// text that names nothing (empty, not UTF-8, or holding a NUL).
 std::optional<std::wstring> chemin_win32(std::string_view chemin);
 
 // The absolute form of `chemin` (GetFullPathNameW); nullopt when refused.
