@@ -1,6 +1,7 @@
 #include "steam/bibliotheques.hpp"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
@@ -16,10 +17,16 @@ namespace kestravon {
 namespace {
 
 // Steam's own files are read strictly: a byte that is not UTF-8 fails the file.
-std::string lire_utf8_strict(const std::string& chemin) {
-  std::string texte = platform::lire_fichier(chemin);
+std::string_view lire_utf8_strict(const std::string& chemin, platform::Tampon& tampon) {
+  const std::string_view texte = platform::lire_fichier(chemin, tampon);
   if (!est_utf8_valide(texte)) throw platform::Erreur(chemin + ": not valid UTF-8");
   return texte;
+}
+
+// An install folder is one folder of "common": a separator, "." or ".."
+// would lead the executable walk out of the library, up to the disk's root.
+bool est_nom_de_dossier(std::string_view nom) {
+  return nom != "." && nom != ".." && nom.find_first_of("\\/") == std::string_view::npos;
 }
 
 // The file doubles its backslashes: every pair, from left to right, becomes one.
@@ -43,11 +50,11 @@ bool est_manifeste(std::string_view nom) {
 // One manifest's record, appended to `jeux_bruts`; nothing when the manifest
 // is incomplete or its game has no acceptable executable.
 void lire_manifeste(const std::string& steamapps, const std::string& manifeste, const SteamData& steam_data,
-                    CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
-  const std::string texte = lire_utf8_strict(joindre_chemin(steamapps, manifeste));
+                    CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts, platform::Tampon& tampon) {
+  const std::string_view texte = lire_utf8_strict(joindre_chemin(steamapps, manifeste), tampon);
   const auto nom = chercher_entree(texte, kName);
   const auto dossier = chercher_entree(texte, kInstallDir);
-  if (!nom || !dossier) return;
+  if (!nom || !dossier || !est_nom_de_dossier(dossier->valeur)) return;
   const auto app_id = chercher_entree(texte, kAppId);
 
   // Nothing at `common` and nothing to list there come to the same: no
@@ -69,16 +76,19 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
   std::vector<std::string> paths{steam_path};
   const std::string vdf = joindre_chemin(joindre_chemin(steam_path, "steamapps"), "libraryfolders.vdf");
   if (!platform::existe(vdf)) return paths;
-  const std::string texte = lire_utf8_strict(vdf);
+  platform::Tampon tampon;
+  const std::string_view texte = lire_utf8_strict(vdf, tampon);
+  std::unordered_set<std::string> deja_vus{steam_path};
   for (auto entree = chercher_entree(texte, kPath); entree; entree = chercher_entree(texte, kPath, entree->fin)) {
     std::string chemin = dedoubler_antislashs(entree->valeur);
-    if (std::find(paths.begin(), paths.end(), chemin) == paths.end()) paths.push_back(std::move(chemin));
+    if (deja_vus.insert(chemin).second) paths.push_back(std::move(chemin));
   }
   return paths;
 }
 
 void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData& steam_data,
                                  CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
+  platform::Tampon tampon;  // shared by the manifests: one allocation for the scan
   for (const std::string& bibliotheque : lister_bibliotheques_steam(steam_path)) {
     const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
     std::optional<std::vector<platform::Entree>> entrees;
@@ -91,7 +101,7 @@ void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData&
     for (const auto& entree : *entrees) {
       if (!est_manifeste(entree.nom)) continue;
       try {
-        lire_manifeste(steamapps, entree.nom, steam_data, chemins_traites, jeux_bruts);
+        lire_manifeste(steamapps, entree.nom, steam_data, chemins_traites, jeux_bruts, tampon);
       } catch (const std::exception&) {
         // This manifest alone is skipped; the records already appended stay.
       }

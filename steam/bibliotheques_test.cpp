@@ -112,6 +112,25 @@ TEST_F(BibliothequesSteamTest, ChoixDeLExecutable) {
   }
 }
 
+// An install folder is one folder of "common": a manifest naming anything
+// else yields nothing, whatever executables lie where it leads.
+TEST_F(BibliothequesSteamTest, DossierDInstallationDUnSeulNom) {
+  const std::string steamapps = monde_.natif(steam_) + "/steamapps";
+  test::Monde::ecrire(steamapps + "/common/Jeu/bin/jeu.exe", "MZ");
+  test::Monde::ecrire(steamapps + "/dehors.exe", "MZ");
+  test::Monde::ecrire(monde_.drive_c() + "/racine.exe", "MZ");
+  // With a NUL, the system would read "Jeu" for the folder and for every
+  // folder below it: the walk would never end.
+  const std::string dossiers[] = {".",          "..",      R"(..\..\..)", "../../..",
+                                  R"(Jeu\bin)", "Jeu/bin", R"(C:\)",      std::string("Jeu\0x", 5)};
+  int app_id = 1;
+  for (const std::string& dossier : dossiers) {
+    const std::string id = std::to_string(app_id++);
+    test::Monde::ecrire(steamapps + "/appmanifest_" + id + ".acf", test::texte_manifeste(id, "Mauvais", dossier));
+  }
+  EXPECT_TRUE(scanner().empty());
+}
+
 TEST_F(BibliothequesSteamTest, MotsExclusDansLesDossiers) {
   // The whole path is looked at: the install folder's name, or a library's.
   jeu(steam_, "1", "Super Launcher", "Super Launcher", {"Super.exe"});
