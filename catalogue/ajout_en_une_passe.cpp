@@ -11,8 +11,8 @@ namespace kestravon {
 
 namespace {
 
-constexpr int kProfondeurMax = 256;         // deeper lists take the full road
-constexpr std::size_t kMembresSuivis = 32;  // duplicate names are looked for among this many
+constexpr int kProfondeurMax = kProfondeurMaxJeuxPerso;  // deeper lists take the full road
+constexpr std::size_t kMembresSuivis = 32;               // duplicate names are looked for among this many
 
 // The whole text was read, and fits the integer type.
 bool lu_en_entier(std::from_chars_result lu, const char* fin) { return lu.ec == std::errc() && lu.ptr == fin; }
@@ -131,6 +131,8 @@ class Passe {
       if (!lire(':')) return false;
       out_ += ": ";
       espaces();
+      // An executable that is not text ends the listing: the full road refuses the add.
+      if (est_executable && !regarder('"')) return false;
       const std::size_t debut_valeur = out_.size();
       if (!valeur(profondeur + 1)) return false;
       if (est_executable) {

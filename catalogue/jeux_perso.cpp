@@ -25,6 +25,42 @@ void mettre_de_cote(std::string_view contenu) {
   throw std::runtime_error(std::string(kConfigPath) + " : illisible, et aucun nom libre pour en garder une copie");
 }
 
+// Replaces the list; a read-only file is refused with a message for the user.
+void remplacer_liste(std::string_view texte) {
+  try {
+    platform::ecrire_fichier_atomique(kConfigPath, texte);
+  } catch (const platform::LectureSeule&) {
+    throw std::runtime_error(std::string(kConfigPath) +
+                             " est en lecture seule : le jeu n'a pas été ajouté. Retirez la lecture seule du fichier "
+                             "pour pouvoir ajouter des jeux.");
+  }
+}
+
+// True when arrays and objects nest deeper than `maximum` levels. Brackets
+// inside strings do not count; for content that is not JSON the answer does
+// not matter, the parse refuses it anyway.
+bool trop_profond(std::string_view contenu, int maximum) {
+  int profondeur = 0;
+  bool dans_chaine = false;
+  for (std::size_t i = 0; i < contenu.size(); ++i) {
+    const char c = contenu[i];
+    if (dans_chaine) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        dans_chaine = false;
+      }
+    } else if (c == '"') {
+      dans_chaine = true;
+    } else if (c == '[' || c == '{') {
+      if (++profondeur > maximum) return true;
+    } else if (c == ']' || c == '}') {
+      --profondeur;
+    }
+  }
+  return false;
+}
+
 std::string_view sans_marque(std::string_view contenu) {
   if (contenu.starts_with(kMarqueOrdreOctets)) contenu.remove_prefix(kMarqueOrdreOctets.size());
   return contenu;
@@ -56,6 +92,8 @@ bool executable_deja_stocke(const nlohmann::ordered_json& jeux_perso, const std:
     if (!jeu.is_object()) throw echec(" n'est pas un objet");
     const auto stocke = jeu.find("executable");
     if (stocke == jeu.end()) throw echec(" n'a pas de membre \"executable\"");
+    // The listing stops at such an entry: a game added after it would never show.
+    if (!stocke->is_string()) throw echec(" a un \"executable\" qui n'est pas un texte");
     if (*stocke == executable) return true;
   }
   return false;
@@ -64,7 +102,11 @@ bool executable_deja_stocke(const nlohmann::ordered_json& jeux_perso, const std:
 }  // namespace
 
 std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu) {
-  auto valeur = nlohmann::ordered_json::parse(sans_marque(contenu), nullptr, false);  // strict UTF-8, no exception
+  contenu = sans_marque(contenu);
+  // The parser takes a NUL for the end of the text: what follows would be lost.
+  if (contenu.find('\0') != std::string_view::npos) return std::nullopt;
+  if (trop_profond(contenu, kProfondeurMaxJeuxPerso)) return std::nullopt;
+  auto valeur = nlohmann::ordered_json::parse(contenu, nullptr, false);  // strict UTF-8, no exception
   if (valeur.is_discarded()) return std::nullopt;
   return valeur;
 }
@@ -92,8 +134,10 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
   Jeu nouveau_jeu = creer_jeu(nom, kPlateformePersonnalise, normaliser_chemin(chemin_executable),
                               url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0);
   const std::string_view fin_de_ligne = platform::fin_de_ligne();
+  // Read, extend, replace: another launcher's add must not come in between.
+  const platform::VerrouDossierCourant verrou;
   if (!platform::existe(kConfigPath)) {
-    platform::ecrire_fichier_atomique(kConfigPath, forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
+    remplacer_liste(forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
     return nouveau_jeu;
   }
   const std::string contenu = platform::lire_fichier(kConfigPath);
@@ -101,13 +145,13 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
   // A list as the program writes it is extended in one pass; the full
   // parse decides everything else.
   if (auto rapide = ajouter_en_une_passe(sans_marque(contenu), nouveau_jeu, fin_de_ligne)) {
-    if (!rapide->deja_stocke) platform::ecrire_fichier_atomique(kConfigPath, rapide->texte);
+    if (!rapide->deja_stocke) remplacer_liste(rapide->texte);
     return nouveau_jeu;
   }
   nlohmann::ordered_json jeux_perso = liste_pour_ajout(contenu);
   if (!executable_deja_stocke(jeux_perso, nouveau_jeu["executable"].get_ref<const std::string&>())) {
     jeux_perso.push_back(nouveau_jeu);
-    platform::ecrire_fichier_atomique(kConfigPath, forme_ecrite(jeux_perso, fin_de_ligne));
+    remplacer_liste(forme_ecrite(jeux_perso, fin_de_ligne));
   }
   return nouveau_jeu;
 }

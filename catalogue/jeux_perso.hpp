@@ -15,8 +15,14 @@ namespace kestravon {
 
 inline constexpr std::string_view kConfigPath = "jeux_perso.json";
 
+// Arrays and objects nested deeper than this, which no list of games
+// reaches, make content that cannot be read: reading, copying and writing
+// such a value would exhaust the stack or the disk.
+inline constexpr int kProfondeurMaxJeuxPerso = 256;
+
 // The JSON value held by the file's bytes (a leading byte-order mark is
-// accepted); nullopt when they are not UTF-8 JSON.
+// accepted); nullopt when they are not UTF-8 JSON, hold a NUL byte, or nest
+// deeper than kProfondeurMaxJeuxPerso.
 std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu);
 
 // The list as the file holds it: indented by 4, non-ASCII written as
@@ -27,7 +33,9 @@ std::string forme_ecrite(const nlohmann::ordered_json& jeux_perso, std::string_v
 // executable (as stored, compared exactly). Returns the newly built record
 // either way. Unreadable content is first kept aside beside the file. Throws
 // when the list cannot take the game (a stored list the add cannot work
-// with, or a failure of the OS), the file then unchanged.
+// with or the listing would not show past, a read-only file, a failure of
+// the OS), the file then unchanged. Launchers sharing the working folder
+// add one at a time.
 Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable);
 
 // The custom stage of the scan: appends the stored games whose executable

@@ -204,6 +204,76 @@ TEST_F(JeuxPersoTest, ContenuIllisibleMisDeCoteAvantLAjout) {
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-2"), ici(illisibles[1]));
 }
 
+// Content that would be lost past a NUL, or that nests deep enough to
+// exhaust the stack or, written back indented, the disk: content that
+// cannot be read. The listing shows nothing of it; the add keeps it aside
+// and starts a new list.
+TEST_F(JeuxPersoTest, ContenuHostileIllisible) {
+  auto imbrique = [](int niveaux) {
+    return R"([{"nom": "Alpha", "executable": "C:\\Jeux\\Alpha\\alpha.exe", "p": )" + std::string(niveaux, '[') +
+           std::string(niveaux, ']') + "}]";
+  };
+  const std::string contenus[] = {
+      std::string(R"([{"nom": "Alpha", "executable": "C:\\Jeux\\Alpha\\alpha.exe"}])") + '\0' +
+          R"([{"nom": "Gamma", "executable": "C:\\Jeux\\Gamma\\gamma.exe"}])",
+      imbrique(kProfondeurMaxJeuxPerso - 1),  // with the list and the record: one level too many
+      imbrique(50'000),
+  };
+  int copie = 0;
+  for (const auto& contenu_hostile : contenus) {
+    stocker(contenu_hostile);
+    EXPECT_TRUE(lister().empty()) << contenu_hostile.substr(0, 80);
+    ASSERT_EQ(ajouter("Bêta", R"(C:\Jeux\Bêta\bêta.exe)")["succes"], true);
+    EXPECT_EQ(json::parse(contenu()).size(), 1u);
+    EXPECT_LT(contenu().size(), 1024u);
+    EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-" + std::to_string(++copie)),
+              ici(contenu_hostile));
+  }
+  // One level less is a list like any other, listed and extended in place.
+  stocker(imbrique(kProfondeurMaxJeuxPerso - 2));
+  EXPECT_EQ(lister().size(), 1u);
+  ASSERT_EQ(ajouter("Bêta", R"(C:\Jeux\Bêta\bêta.exe)")["succes"], true);
+  EXPECT_EQ(json::parse(contenu()).size(), 2u);
+  EXPECT_EQ(copies_de_cote().size(), std::size(contenus));
+}
+
+// A list marked read-only stays as it is, on every system.
+TEST_F(JeuxPersoTest, ListeEnLectureSeuleRefusee) {
+  const std::string stocke = R"([{"nom": "Alpha", "executable": "C:\\Jeux\\Alpha\\alpha.exe"}])";
+  stocker(stocke);
+  const fs::path liste = test::chemin_fs(fichier());
+  const auto ecriture = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(liste, ecriture, fs::perm_options::remove);
+  const json resultat = ajouter("Gamma", R"(C:\Jeux\Gamma\gamma.exe)");
+  const fs::perms apres = fs::status(liste).permissions();
+  fs::permissions(liste, fs::perms::owner_write, fs::perm_options::add);  // for the world's removal
+  EXPECT_EQ(resultat["succes"], false);
+  EXPECT_NE(resultat["message"].get<std::string>().find("jeux_perso.json est en lecture seule"), std::string::npos)
+      << resultat;
+  EXPECT_EQ(contenu(), ici(stocke));
+  EXPECT_EQ(apres & ecriture, fs::perms::none);
+  // Adding what is already stored writes nothing: that still succeeds.
+  fs::permissions(liste, ecriture, fs::perm_options::remove);
+  EXPECT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+  fs::permissions(liste, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A list kept in a synced folder and linked from the working folder: the
+// add replaces the link's target and leaves the link in place.
+TEST_F(JeuxPersoTest, ListeLieeEcriteAuBoutDuLien) {
+  const std::string synchro = monde_.racine() + "/Synchro";
+  test::Monde::ecrire(synchro + "/jeux.json", ici(R"([{"nom": "Alpha", "executable": "C:\\Jeux\\Alpha\\alpha.exe"}])"));
+  std::error_code erreur;
+  fs::create_symlink(test::chemin_fs(synchro + "/jeux.json"), test::chemin_fs(fichier()), erreur);
+  if (erreur) GTEST_SKIP() << "no symbolic link here: " << erreur.message();
+  ASSERT_EQ(ajouter("Gamma", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
+  EXPECT_TRUE(fs::is_symlink(test::chemin_fs(fichier())));
+  EXPECT_EQ(json::parse(test::Monde::lire(synchro + "/jeux.json")).size(), 2u);
+  // The temporary file lived beside the target, and is gone.
+  EXPECT_EQ(test::ordre_du_systeme(synchro), std::vector<std::string>{"jeux.json"});
+  EXPECT_EQ(test::ordre_du_systeme(monde_.travail()), std::vector<std::string>{"jeux_perso.json"});
+}
+
 TEST_F(JeuxPersoTest, FichierVideRemplaceSansCopie) {
   stocker("");
   ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
@@ -220,6 +290,10 @@ TEST_F(JeuxPersoTest, EchecsSansToucherAuFichier) {
       {R"("texte")", "pas une liste"},
       {R"([{"executable": "C:\\autre.exe"}, 3])", "l'entrée 2 n'est pas un objet"},
       {R"([{"nom": "sans executable"}])", "l'entrée 1 n'a pas de membre \"executable\""},
+      // The listing would stop there: a game added after it would never show.
+      {R"([{"executable": "C:\\autre.exe"}, {"executable": 5}])",
+       "l'entrée 2 a un \"executable\" qui n'est pas un texte"},
+      {R"([{"x": 1.5, "executable": null}])", "l'entrée 1 a un \"executable\" qui n'est pas un texte"},
   };
   for (const auto& c : cas) {
     stocker(c.stocke);

@@ -1,5 +1,6 @@
 // jeux_perso.json under stress, through the real kestravon-cli: adds killed
-// at random moments, and scans running while another process adds.
+// at random moments, scans running while another process adds, and two
+// launchers adding at once.
 #include <signal.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,30 @@ TEST_F(RobustesseTest, AjoutsTuesAuHasard) {
     const std::string n = e.path().filename().string();
     EXPECT_TRUE(n == "jeux_perso.json" || n.starts_with(".jeux_perso.json.tmp-")) << n;
   }
+}
+
+TEST_F(RobustesseTest, DeuxLanceursAjoutentEnMemeTemps) {
+  // Two processes, each adding its own half of the games one after the other.
+  auto script = [](int premier) {
+    std::string texte;
+    for (int i = premier; i < kJeux; i += 2) {
+      texte += "'" KESTRAVON_CLI "' add '" + nom(i) + "' '" + chemin(i) + "' | grep -q '\"succes\": *true' && echo '" +
+               chemin(i) + "'\n";
+    }
+    return texte;
+  };
+  test::Enfant pairs("/bin/sh", {"-c", script(0)}, monde_.travail(), env());
+  test::Enfant impairs("/bin/sh", {"-c", script(1)}, monde_.travail(), env());
+  std::set<std::string> acquittes;
+  for (test::Enfant* enfant : {&pairs, &impairs}) {
+    std::istringstream lignes(enfant->attendre().sortie);
+    for (std::string ligne; std::getline(lignes, ligne);) acquittes.insert(ligne);
+  }
+  ASSERT_EQ(acquittes.size(), static_cast<std::size_t>(kJeux));  // every add answered success
+  EXPECT_EQ(stockes(), acquittes);                               // and every one of them is in the file
+  // Taking turns leaves nothing behind.
+  for (const auto& e : std::filesystem::directory_iterator(monde_.travail()))
+    EXPECT_EQ(e.path().filename().string(), "jeux_perso.json");
 }
 
 TEST_F(RobustesseTest, ScansPendantLesAjouts) {
