@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: unit, CLI, GUI and end-to-end (the GUI ones
-# on a private Xvfb display), then the Windows build's under Wine
+# on a private Xvfb display), a short run of every fuzz target on its kept
+# corpus (scripts/fuzz.sh), then the Windows build's tests under Wine
 # (scripts/tester-windows.sh). With --sanitizers, the Linux tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitizers/.
 set -euo pipefail
@@ -27,5 +28,8 @@ fi
 (cd "$racine" && ctest --preset "$preset" -j "$(nproc)")
 echo "Captures d'écran : $dossier/artefacts/"
 if [ "${1:-}" != "--sanitizers" ]; then
+  # About a minute in all: enough to catch a reader that crashes again on
+  # the corpus or near it; longer runs are scripts/fuzz.sh's own.
+  "$racine/scripts/fuzz.sh" 7
   "$racine/scripts/tester-windows.sh"
 fi

@@ -1,0 +1,30 @@
+// An app manifest, read from a file as the scan reads it, in a library that
+// holds one installed game and executables outside its "common" folder.
+#include <cstdlib>
+
+#include "catalogue/chemin.hpp"
+#include "fuzz/dossier_fuzz.hpp"
+#include "steam/bibliotheques.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace kestravon;
+  const auto& dossier = fuzz::DossierFuzz::instance();
+  static const bool monde = [&] {
+    dossier.ecrire("Steam/steamapps/common/Jeu/bin/jeu.exe", "MZ");
+    dossier.ecrire("Steam/steamapps/dehors.exe", "MZ");
+    dossier.ecrire("Steam/dehors.exe", "MZ");
+    return true;
+  }();
+  (void)monde;
+  dossier.ecrire("Steam/steamapps/appmanifest_1.acf", fuzz::texte(donnees, taille));
+  const std::string steam = dossier.racine() + "/Steam";
+  CheminsTraites chemins_traites;
+  JeuxBruts jeux_bruts;
+  scanner_bibliotheques_steam(steam, SteamData(), chemins_traites, jeux_bruts);
+  // Whatever the manifest says, a game's executable lies in the library's "common".
+  static const std::string common = normaliser_chemin(steam + "\\steamapps\\common") + "\\";
+  for (const auto& jeu : jeux_bruts) {
+    if (!jeu["executable"].get_ref<const std::string&>().starts_with(common)) std::abort();
+  }
+  return 0;
+}
