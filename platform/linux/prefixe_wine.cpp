@@ -90,7 +90,7 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::st
   }
   ajouter_composants(sortie, reste, absolu, unc ? 2 : 0);
   // "a\.." is the working folder.
-  if (sortie.empty() && !absolu && reste.find_first_not_of('\\') != std::string_view::npos) sortie = ".";
+  if (sortie.empty() && !absolu && reste.find_first_not_of('\\') != std::string_view::npos) sortie += '.';
   if (sortie.empty()) return std::nullopt;
   return sortie;
 }
