@@ -140,7 +140,8 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
     remplacer_liste(forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
     return nouveau_jeu;
   }
-  const std::string contenu = platform::lire_fichier(kConfigPath);
+  platform::Tampon tampon;
+  const std::string_view contenu = platform::lire_fichier(kConfigPath, tampon);
 
   // A list as the program writes it is extended in one pass; the full
   // parse decides everything else.
@@ -158,7 +159,8 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
 
 void charger_jeux_perso(CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
   if (!platform::existe(kConfigPath)) return;
-  auto jeux_perso = lire_jeux_perso(platform::lire_fichier(kConfigPath));
+  platform::Tampon tampon;
+  auto jeux_perso = lire_jeux_perso(platform::lire_fichier(kConfigPath, tampon));
   if (!jeux_perso || !jeux_perso->is_array()) return;
   for (auto& jeu : *jeux_perso) {
     if (!jeu.is_object()) return;
