@@ -12,26 +12,27 @@ namespace kestravon::platform {
 
 namespace {
 
-// ShellExecuteW's own codes (32 and below) as Win32 errors, for when it
-// leaves no last error.
-DWORD erreur_shell(INT_PTR code) {
-  switch (code) {
-    case 0:
-      return ERROR_OUTOFMEMORY;
-    case SE_ERR_SHARE:
-      return ERROR_SHARING_VIOLATION;
-    case SE_ERR_ASSOCINCOMPLETE:
-    case SE_ERR_NOASSOC:
-      return ERROR_NO_ASSOCIATION;
-    case SE_ERR_DDETIMEOUT:
-    case SE_ERR_DDEFAIL:
-    case SE_ERR_DDEBUSY:
-      return ERROR_DDE_FAIL;
-    case SE_ERR_DLLNOTFOUND:
-      return ERROR_DLL_NOT_FOUND;
-    default:
-      return static_cast<DWORD>(code);  // the others are Win32 codes already
+// The shell cannot start a path of MAX_PATH characters or more, though the
+// file calls reach it: such a path goes by its short (8.3) form, when the
+// volume keeps one short enough.
+std::wstring pour_le_shell(std::wstring large, std::string_view chemin) {
+  if (large.size() < MAX_PATH) return large;
+  const auto complet = chemin_win32(chemin);  // the "\\?\" form reaches it
+  if (!complet) echouer("ShellExecuteExW", chemin, ERROR_FILE_NOT_FOUND);
+  std::wstring court(complet->size() + 1, L'\0');
+  DWORD n = GetShortPathNameW(complet->c_str(), court.data(), static_cast<DWORD>(court.size()));
+  if (n >= court.size()) {
+    court.resize(n);
+    n = GetShortPathNameW(complet->c_str(), court.data(), static_cast<DWORD>(court.size()));
   }
+  if (n == 0) echouer("GetShortPathNameW", chemin, GetLastError());
+  court.resize(n);
+  court = forme_simple(std::move(court));
+  if (court.size() >= MAX_PATH) {
+    throw Erreur("ShellExecuteExW(" + std::string(chemin) + "): path too long for the shell (" +
+                 std::to_string(MAX_PATH) + " characters or more), and it has no short name short enough");
+  }
+  return court;
 }
 
 }  // namespace
@@ -40,16 +41,23 @@ void ouvrir(std::string_view chemin) {
   // The path as given, only turned into UTF-16: the shell reads it as a
   // double-click would.
   const auto large = en_utf16(chemin);
-  if (!large || large->empty()) echouer("ShellExecuteW", chemin, ERROR_FILE_NOT_FOUND);
+  if (!large || large->empty() || large->find(L'\0') != std::wstring::npos)
+    echouer("ShellExecuteExW", chemin, ERROR_FILE_NOT_FOUND);
+  const std::wstring fichier = pour_le_shell(std::move(*large), chemin);
   // The shell may use COM for some file types; this thread may have it already.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  SetLastError(ERROR_SUCCESS);
-  const auto code =
-      reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, nullptr, large->c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-  const DWORD derniere = GetLastError();
+  SHELLEXECUTEINFOW demande{};
+  demande.cbSize = sizeof demande;
+  // No dialog: a caller waiting on this call (the CLI, the window's one
+  // worker) would wait for a click. Done before returning: the CLI exits
+  // right after.
+  demande.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+  demande.lpFile = fichier.c_str();
+  demande.nShow = SW_SHOWNORMAL;
+  const BOOL lance = ShellExecuteExW(&demande);
+  const DWORD erreur = lance ? ERROR_SUCCESS : GetLastError();
   if (SUCCEEDED(com)) CoUninitialize();
-  if (code > 32) return;
-  echouer("ShellExecuteW", chemin, derniere != ERROR_SUCCESS ? derniere : erreur_shell(code));
+  if (!lance) echouer("ShellExecuteExW", chemin, erreur);
 }
 
 }  // namespace kestravon::platform

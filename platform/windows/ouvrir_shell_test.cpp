@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.hpp"
+#include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
 #include "tests/monde.hpp"
 
@@ -26,11 +27,35 @@ TEST(OuvrirShell, RefusAvecLeTexteDuSysteme) {
   test::Monde::ecrire(faux, "pas un programme");
   std::string attendu = message_systeme(ERROR_BAD_EXE_FORMAT);
   if (const auto i = attendu.find("%1"); i != std::string::npos) attendu.replace(i, 2, faux);
-  EXPECT_EQ(refus(faux), "ShellExecuteW(" + faux + "): " + attendu);
+  EXPECT_EQ(refus(faux), "ShellExecuteExW(" + faux + "): " + attendu);
 
   const std::string absent = monde.drive_c() + "\\absent.exe";
-  EXPECT_EQ(refus(absent), "ShellExecuteW(" + absent + "): " + message_systeme(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(refus(""), "ShellExecuteW(): " + message_systeme(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(refus(absent), "ShellExecuteExW(" + absent + "): " + message_systeme(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(refus(""), "ShellExecuteExW(): " + message_systeme(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(refus(std::string("C:\\a\0b.exe", 10)).rfind("ShellExecuteExW(", 0), 0u);  // a NUL names nothing
+}
+
+// A path of 260 characters or more goes to the shell by its short name: the
+// shell reaches the file (and refuses it for what it is, not for its path).
+TEST(OuvrirShell, CheminPlusLongQueMaxPath) {
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+    GTEST_SKIP() << "Wine's shell starts no file this deep, by its long or its short name";
+  test::Monde monde;
+  std::string dossier = monde.drive_c() + "\\Long";
+  std::wstring large = L"\\\\?\\" + *en_utf16(dossier);
+  CreateDirectoryW(large.c_str(), nullptr);
+  for (int i = 0; dossier.size() < 300; ++i) {
+    const std::string nom = "\\dossier-au-nom-plutot-long-" + std::to_string(i);
+    dossier += nom;
+    large += *en_utf16(nom);
+    ASSERT_TRUE(CreateDirectoryW(large.c_str(), nullptr)) << GetLastError();
+  }
+  const std::string faux = dossier + "\\faux.exe";
+  ecrire_fichier_atomique(faux, "pas un programme");
+  const std::string texte = refus(faux);
+  EXPECT_EQ(texte.rfind("ShellExecuteExW(" + faux + "): ", 0), 0u) << texte;
+  EXPECT_EQ(texte.find(message_systeme(ERROR_FILE_NOT_FOUND)), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(message_systeme(ERROR_PATH_NOT_FOUND)), std::string::npos) << texte;
 }
 
 }  // namespace
