@@ -2,8 +2,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "platform/platform.hpp"
 #include "platform/windows/utf16.hpp"
@@ -62,6 +65,9 @@ std::optional<DWORD> attributs(const std::wstring& large, std::string_view chemi
     cible.release();
     const DWORD erreur = GetLastError();
     if (signifie_absent(erreur)) return std::nullopt;
+    // A reparse point the system does not follow (a Store app's alias in
+    // WindowsApps, a WSL link, a socket) is there all the same.
+    if (erreur == ERROR_CANT_ACCESS_FILE) return attr;
     echouer("CreateFileW", chemin, erreur);
   }
   BY_HANDLE_FILE_INFORMATION info;
@@ -138,20 +144,77 @@ class FichierTemporaire {
     fichier_.reset();
   }
 
-  // Moves the content to `large`; false when something is there and
-  // `remplacer` is not asked.
-  bool deplacer(const std::wstring& large, bool remplacer) {
-    const DWORD options = MOVEFILE_WRITE_THROUGH | (remplacer ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (!MoveFileExW(nom_.c_str(), large.c_str(), options)) {
+  // Moves the content to `large`, which must not exist; false when something is there.
+  bool creer(const std::wstring& large) {
+    if (!MoveFileExW(nom_.c_str(), large.c_str(), MOVEFILE_WRITE_THROUGH)) {
       const DWORD erreur = GetLastError();
-      if (!remplacer && (erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_FILE_EXISTS)) return false;
+      if (erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_FILE_EXISTS) return false;
       echouer("MoveFileExW", chemin_, erreur);
     }
     nom_.clear();
     return true;
   }
 
+  // Puts the content in place of `large`, keeping its attributes. With
+  // POSIX semantics where the system offers them, the replace succeeds while
+  // others hold the old file open (a scan, a sync client, an antivirus);
+  // else MoveFileExW, which cannot. A refusal that lasts a moment is retried.
+  void remplacer(const std::wstring& large) {
+    const DWORD ancien = GetFileAttributesW(large.c_str());
+    if (ancien != INVALID_FILE_ATTRIBUTES) {
+      constexpr DWORD kGardes =
+          FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+      if (!SetFileAttributesW(nom_.c_str(), (ancien & kGardes) ? ancien & kGardes : FILE_ATTRIBUTE_NORMAL))
+        echouer("SetFileAttributesW", chemin_, GetLastError());
+    }
+    bool posix = true;
+    const DWORD erreur = reessayer_si_passager([&] {
+      if (posix) {
+        const DWORD e = renommer_posix(large);
+        if (e != ERROR_INVALID_PARAMETER && e != ERROR_NOT_SUPPORTED && e != ERROR_INVALID_FUNCTION) return e;
+        posix = false;  // an older system or another file system
+      }
+      return MoveFileExW(nom_.c_str(), large.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                 ? static_cast<DWORD>(ERROR_SUCCESS)
+                 : GetLastError();
+    });
+    if (erreur != ERROR_SUCCESS) echouer(posix ? "SetFileInformationByHandle" : "MoveFileExW", chemin_, erreur);
+    nom_.clear();
+  }
+
  private:
+  // FileRenameInfoEx with REPLACE_IF_EXISTS | POSIX_SEMANTICS (Windows 10
+  // 1709 and later), which this MinGW's headers leave out.
+  DWORD renommer_posix(const std::wstring& large) {
+    constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    constexpr DWORD kRemplacerSiExiste = 0x1, kSemantiquePosix = 0x2;
+    const auto complet = large.starts_with(L"\\\\?\\") ? std::optional<std::wstring>(large) : chemin_complet(large);
+    if (!complet) return GetLastError();
+    Handle fichier(CreateFileW(nom_.c_str(), DELETE | SYNCHRONIZE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                               nullptr));
+    if (fichier.get() == INVALID_HANDLE_VALUE) {
+      fichier.release();
+      return GetLastError();
+    }
+    struct InfoRenommage {  // FILE_RENAME_INFO, its first member as the Flags of newer systems
+      DWORD drapeaux;
+      HANDLE racine;
+      DWORD longueur;
+      WCHAR nom[1];
+    };
+    const std::size_t octets = complet->size() * sizeof(WCHAR);
+    std::vector<std::byte> tampon(offsetof(InfoRenommage, nom) + octets + sizeof(WCHAR));
+    auto* info = reinterpret_cast<InfoRenommage*>(tampon.data());
+    info->drapeaux = kRemplacerSiExiste | kSemantiquePosix;
+    info->racine = nullptr;
+    info->longueur = static_cast<DWORD>(octets);
+    std::memcpy(info->nom, complet->data(), octets + sizeof(WCHAR));
+    if (!SetFileInformationByHandle(fichier.get(), kFileRenameInfoEx, info, static_cast<DWORD>(tampon.size())))
+      return GetLastError();
+    return ERROR_SUCCESS;
+  }
+
   std::string chemin_;
   std::wstring nom_;  // the temporary name, while the file has it
   Handle fichier_{nullptr};
@@ -255,14 +318,14 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) 
     throw LectureSeule("CreateFileW(" + std::string(chemin) + "): read-only file");
   FichierTemporaire temporaire(cible, chemin);
   temporaire.ecrire(contenu);
-  temporaire.deplacer(cible, true);
+  temporaire.remplacer(cible);
 }
 
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
   FichierTemporaire temporaire(large, chemin);
   temporaire.ecrire(contenu);
-  return temporaire.deplacer(large, false);
+  return temporaire.creer(large);
 }
 
 std::string dossier_courant() {

@@ -1,7 +1,11 @@
 // The Win32 platform layer on real folders inside a temporary world.
 #include <windows.h>
+#include <winioctl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,113 @@ TEST_F(FichiersWindows, CheminsPlusLongsQueMaxPath) {
   ASSERT_EQ(entrees->size(), 1u);
   EXPECT_EQ((*entrees)[0].nom, "jeu.exe");
   EXPECT_TRUE(ecrire_fichier_nouveau(dossier + "\\autre.txt", "x"));
+}
+
+// A working folder of about 240 characters: "jeux_perso.json" fits the
+// plain form there, its temporary name beside it does not.
+TEST_F(FichiersWindows, ListeDansUnDossierDeTravailProfond) {
+  std::string dossier = monde_.travail();
+  std::wstring large = L"\\\\?\\" + *en_utf16(dossier);
+  while (dossier.size() + 2 < 240) {
+    const std::string nom = "\\" + std::string(std::min<std::size_t>(60, 240 - dossier.size() - 1), 'p');
+    dossier += nom;
+    large += *en_utf16(nom);
+    ASSERT_TRUE(CreateDirectoryW(large.c_str(), nullptr)) << GetLastError();
+  }
+  test::DossierCourant travail(dossier);
+  ecrire_fichier_atomique("jeux_perso.json", "[]");
+  ecrire_fichier_atomique("jeux_perso.json", "[1]");
+  EXPECT_EQ(lire_fichier("jeux_perso.json"), "[1]");
+  EXPECT_TRUE(ecrire_fichier_nouveau("jeux_perso.json.illisible-1", "x"));
+  EXPECT_EQ(test::ordre_du_systeme(dossier).size(), 2u);  // no temporary file left
+}
+
+// A NUL would cut the path where the system reads it: such a text names nothing.
+TEST_F(FichiersWindows, UnNulNeNommeRien) {
+  test::Monde::ecrire(c("a"), "MZ");
+  const std::string avec_nul = c("a") + std::string("\0b", 2);
+  EXPECT_EQ(chemin_win32(avec_nul), std::nullopt);
+  EXPECT_FALSE(existe(avec_nul));
+  EXPECT_EQ(lister(avec_nul), std::nullopt);
+  EXPECT_THROW(lire_fichier(avec_nul), Erreur);
+}
+
+// A reparse point the system does not follow, as a Store app's alias in
+// WindowsApps is: it exists, like any entry of its folder.
+TEST_F(FichiersWindows, PointDAnalyseNonSuiviExiste) {
+  const std::string alias = c("alias.exe");
+  test::Monde::ecrire(alias, "");
+  HANDLE fichier = CreateFileW(en_utf16(alias)->c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(fichier, INVALID_HANDLE_VALUE) << GetLastError();
+  struct {
+    DWORD etiquette;
+    WORD longueur;
+    WORD reserve;
+    DWORD donnees[4];
+  } point{IO_REPARSE_TAG_APPEXECLINK, sizeof point.donnees, 0, {3, 0, 0, 0}};
+  DWORD rendu = 0;
+  const BOOL pose =
+      DeviceIoControl(fichier, FSCTL_SET_REPARSE_POINT, &point, sizeof point, nullptr, 0, &rendu, nullptr);
+  const DWORD erreur = GetLastError();
+  CloseHandle(fichier);
+  if (!pose) GTEST_SKIP() << "no app alias can be made here: " << message_systeme(erreur);
+  EXPECT_TRUE(existe(alias));
+}
+
+// Another process holding the list open makes a replace fail for a moment
+// on NTFS (Wine renames regardless): those refusals are tried again, for
+// about two seconds; any other failure ends at once.
+TEST(ReessayerSiPassager, SeulementLesRefusPassagers) {
+  struct Cas {
+    std::vector<DWORD> reponses;  // what the call answers, one try after the other (the last one repeats)
+    DWORD attendu;
+    std::size_t essais;
+  } const cas[] = {
+      {{ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED, ERROR_SUCCESS}, ERROR_SUCCESS, 3},
+      {{ERROR_LOCK_VIOLATION, ERROR_PATH_NOT_FOUND}, ERROR_PATH_NOT_FOUND, 2},
+      {{ERROR_FILE_NOT_FOUND}, ERROR_FILE_NOT_FOUND, 1},
+      {{ERROR_ACCESS_DENIED}, ERROR_ACCESS_DENIED, 10},
+  };
+  for (const auto& c : cas) {
+    std::size_t essais = 0;
+    const DWORD resultat = reessayer_si_passager([&] { return c.reponses[std::min(essais++, c.reponses.size() - 1)]; });
+    EXPECT_EQ(resultat, c.attendu) << c.reponses[0];
+    EXPECT_EQ(essais, c.essais) << c.reponses[0];
+  }
+}
+
+TEST_F(FichiersWindows, RemplacementGardeLesAttributs) {
+  const std::string fichier = monde_.travail() + "\\jeux_perso.json";
+  ecrire_fichier_atomique(fichier, "[]");
+  const std::wstring large = *en_utf16(fichier);
+  ASSERT_TRUE(SetFileAttributesW(large.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  if (!(GetFileAttributesW(large.c_str()) & FILE_ATTRIBUTE_HIDDEN))
+    GTEST_SKIP() << "this file system keeps no attributes";
+  ecrire_fichier_atomique(fichier, "[1]");
+  EXPECT_EQ(test::Monde::lire(fichier), "[1]");
+  EXPECT_TRUE(GetFileAttributesW(large.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// Another reader holds the list open for a moment (shared for delete, as the
+// launcher's own reads are): the replace succeeds, at once with POSIX
+// semantics, else once the reader lets go (Wine, like NTFS without them,
+// refuses to replace an open file).
+TEST_F(FichiersWindows, RemplacementPendantUneLecture) {
+  const std::string fichier = monde_.travail() + "\\jeux_perso.json";
+  ecrire_fichier_atomique(fichier, "[1]");
+  HANDLE lecteur =
+      CreateFileW(en_utf16(fichier)->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lecteur, INVALID_HANDLE_VALUE);
+  std::thread fin_de_lecture([lecteur] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    CloseHandle(lecteur);
+  });
+  EXPECT_NO_THROW(ecrire_fichier_atomique(fichier, "[2]"));
+  fin_de_lecture.join();
+  EXPECT_EQ(test::Monde::lire(fichier), "[2]");
+  EXPECT_EQ(test::ordre_du_systeme(monde_.travail()).size(), 1u);  // no temporary file left
 }
 
 TEST_F(FichiersWindows, DossierCourant) {

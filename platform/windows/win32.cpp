@@ -27,6 +27,17 @@ void echouer(std::string_view appel, std::string_view chemin, DWORD code) {
   throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + message);
 }
 
+DWORD reessayer_si_passager(const std::function<DWORD()>& essai) {
+  constexpr DWORD kPauses[] = {10, 20, 40, 80, 160, 320, 500, 500, 500};  // ms, about two seconds
+  DWORD erreur = essai();
+  for (DWORD pause : kPauses) {
+    if (erreur != ERROR_ACCESS_DENIED && erreur != ERROR_SHARING_VIOLATION && erreur != ERROR_LOCK_VIOLATION) break;
+    Sleep(pause);
+    erreur = essai();
+  }
+  return erreur;
+}
+
 namespace {
 
 constexpr std::wstring_view kLong = L"\\\\?\\";
@@ -58,10 +69,16 @@ std::optional<std::wstring> chemin_win32(std::string_view chemin) {
   }
   // Folders are created with a 248-character limit, files opened with 260:
   // past that, the "\\?\" form of the full path, which takes no "/", "."
-  // or ".." of its own, hence the full path first.
-  if (large->size() < 248) return large;
+  // or ".." of its own, hence the full path first. The limit applies to the
+  // full path (a relative name in a deep working folder is long too) and to
+  // the names made from this one: a temporary file beside it adds its own.
+  constexpr std::size_t kLimite = 248, kMargeTemporaire = 40;
+  const bool absolu =
+      large->starts_with(L"\\\\") || (large->size() >= 3 && (*large)[1] == L':' && (*large)[2] == L'\\');
+  if (absolu && large->size() + kMargeTemporaire < kLimite) return large;
   const auto complet = chemin_complet(*large);
   if (!complet) return large;  // left for the call itself to refuse
+  if (complet->size() + kMargeTemporaire < kLimite) return large;
   if (complet->starts_with(L"\\\\.\\")) return std::wstring(kLong) + complet->substr(4);
   if (complet->starts_with(L"\\\\")) return std::wstring(kLong) + L"UNC" + complet->substr(1);
   return std::wstring(kLong) + *complet;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,16 @@ std::string message_systeme(DWORD code);
 [[noreturn]] void echouer(std::string_view appel, std::string_view chemin, DWORD code);
 
 // `chemin` in the form the file calls take: UTF-16, "/" turned into "\",
-// and the "\\?\" form when it is too long for the plain one. nullopt for a
+// and the "\\?\" form of the full path when that path, or a temporary name
+// made beside it, is too long for the plain form. nullopt for a
 // text that names nothing (empty, not UTF-8, or holding a NUL).
 std::optional<std::wstring> chemin_win32(std::string_view chemin);
+
+// Runs `essai` (a call giving its Win32 error, ERROR_SUCCESS when done)
+// again while it fails only for a moment: access denied, sharing or lock
+// violation, as when a scanner or another reader holds the file. Waits a
+// little longer each time, about two seconds in all; returns the last answer.
+DWORD reessayer_si_passager(const std::function<DWORD()>& essai);
 
 // The absolute form of `chemin` (GetFullPathNameW); nullopt when refused.
 std::optional<std::wstring> chemin_complet(const std::wstring& chemin);
