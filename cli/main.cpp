@@ -42,6 +42,5 @@ int main(int argc, char** argv) {
   }
   // Arguments that are not UTF-8 come back as replacement characters, never as a crash.
   const std::string texte = resultat.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  std::printf("%s\n", texte.c_str());
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return kestravon::platform::ecrire_sortie_standard(texte + "\n") ? 0 : 1;
 }

@@ -114,6 +114,11 @@ void ouvrir(std::string_view chemin);
 // code page. What cannot be text shows as U+FFFD.
 std::vector<std::string> arguments_du_programme(int argc, char** argv);
 
+// Writes `texte` (UTF-8) to the standard output and flushes it: a Windows
+// console is given it as UTF-16, anything else gets the bytes unchanged
+// (no line-ending translation). False when the output refused it.
+bool ecrire_sortie_standard(std::string_view texte);
+
 // The absolute current working directory.
 std::string dossier_courant();
 

@@ -37,7 +37,7 @@ WINEPREFIX="$prefixe" /usr/lib/wine/wineserver -w
 
 cd "$travail"
 WINEPREFIX="$prefixe" "$cli_linux" scan >"$monde/linux.json"
-wine "$cli_windows" scan | tr -d '\r' >"$monde/windows.json"
+wine "$cli_windows" scan >"$monde/windows.json"
 
 if ! cmp -s "$monde/linux.json" "$monde/windows.json"; then
   echo "Les deux catalogues diffèrent :" >&2
