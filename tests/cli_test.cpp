@@ -11,6 +11,7 @@ namespace {
 
 TEST_F(CliTest, ScanSansSteamEtAvecSteam) {
   EXPECT_EQ(valeur(cli({"scan"})), json::array());
+  if (const auto raison = monde_.steam_impossible_pour_les_enfants()) GTEST_SKIP() << *raison;
   monde_.installer_steam(monde_.situer(R"(C:\Program Files (x86)\Steam)"));
   std::filesystem::create_directories(chemin_fs(monde_.drive_c() + "/Program Files (x86)/Steam/steamapps"));
   EXPECT_EQ(valeur(cli({"scan"})), json::array());
@@ -24,6 +25,7 @@ TEST_F(CliTest, ScanDUneInstallationSteam) {
   const std::string steam = monde_.situer(R"(C:\Program Files (x86)\Steam)");
   const std::vector<std::string> bibliotheques = {steam, monde_.situer(R"(D:\SteamLibrary)"),
                                                   monde_.situer(R"(C:\Jeux [SSD]\Steam)")};
+  if (const auto raison = monde_.steam_impossible_pour_les_enfants()) GTEST_SKIP() << *raison;
   monde_.installer_steam(steam);
   Monde::ecrire(monde_.natif(steam) + "/steamapps/libraryfolders.vdf", texte_libraryfolders(bibliotheques));
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ class Monde {
   // is active (MondeActif) it is that process's HKEY_LOCAL_MACHINE; else it
   // is what child processes started with environnement() see.
   void installer_steam(std::string_view install_path) const;
+  // Why installer_steam cannot give child processes a Steam key on this
+  // machine (Windows: not an administrator, or the machine's own Steam key
+  // is there and is never overwritten), for the test to skip; nullopt when it can.
+  std::optional<std::string> steam_impossible_pour_les_enfants() const;
 
   // What a child process needs to see this world.
   std::map<std::string, std::string> environnement() const;

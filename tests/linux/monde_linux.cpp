@@ -42,6 +42,10 @@ std::map<std::string, std::string> Monde::environnement() const { return {{"WINE
 
 void Monde::ecrire_registre(std::string_view contenu) const { ecrire(prefixe() + "/system.reg", contenu); }
 
+std::optional<std::string> Monde::steam_impossible_pour_les_enfants() const {
+  return std::nullopt;  // the world's own prefix, always writable
+}
+
 void Monde::installer_steam(std::string_view install_path) const {
   std::string echappe;
   for (char c : install_path) {

@@ -57,7 +57,8 @@ Monde::Monde() {
 
 Monde::~Monde() {
   std::error_code ignore;
-  fs::remove_all(chemin_fs(racine_), ignore);
+  // The "\\?\" form: the tests make paths longer than the plain form allows.
+  fs::remove_all(chemin_fs("\\\\?\\" + racine_), ignore);
   if (steam_pour_les_enfants_) {
     RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kCleSteam, 0, 0);
     RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Valve", 0, 0);  // only when left empty
@@ -88,6 +89,21 @@ std::string Monde::situer(std::string_view texte) const {
 std::string Monde::natif(std::string_view chemin) const { return std::string(chemin); }
 
 std::map<std::string, std::string> Monde::environnement() const { return {}; }
+
+std::optional<std::string> Monde::steam_impossible_pour_les_enfants() const {
+  if (g_hklm_remplace || steam_pour_les_enfants_) return std::nullopt;
+  HKEY cle;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kCleSteam, 0, KEY_READ, &cle) == ERROR_SUCCESS) {
+    RegCloseKey(cle);
+    return "this machine has Steam's registry key, which tests never overwrite";
+  }
+  const LSTATUS etat = RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_CREATE_SUB_KEY, &cle);
+  if (etat == ERROR_ACCESS_DENIED)
+    return "child processes read Steam's key in HKEY_LOCAL_MACHINE, which only an administrator may write: run the "
+           "tests from an elevated prompt";
+  if (etat == ERROR_SUCCESS) RegCloseKey(cle);
+  return std::nullopt;
+}
 
 void Monde::installer_steam(std::string_view install_path) const {
   HKEY cle;
