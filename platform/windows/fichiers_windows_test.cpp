@@ -13,6 +13,7 @@
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
 #include "tests/monde.hpp"
+#include "tests/windows/dossier_profond.hpp"
 
 namespace kestravon::platform {
 namespace {
@@ -23,20 +24,8 @@ class FichiersWindows : public testing::Test {
  protected:
   std::string c(std::string_view relatif) const { return monde_.drive_c() + "\\" + std::string(relatif); }
 
-  // A folder whose path is longer than the plain form allows, made by hand
-  // with the "\\?\" form; returned in the plain form.
-  std::string dossier_long() const {
-    std::string chemin = c("Long");
-    std::wstring large = L"\\\\?\\" + *en_utf16(chemin);
-    CreateDirectoryW(large.c_str(), nullptr);
-    for (int i = 0; chemin.size() < 400; ++i) {
-      const std::string nom = "\\dossier-au-nom-plutot-long-" + std::to_string(i);
-      chemin += nom;
-      large += *en_utf16(nom);
-      EXPECT_TRUE(CreateDirectoryW(large.c_str(), nullptr)) << GetLastError();
-    }
-    return chemin;
-  }
+  // A folder whose path is longer than the plain form allows.
+  std::string dossier_long() const { return test::creer_dossier_profond(c("Long"), 400); }
 
   test::Monde monde_;
 };
@@ -131,14 +120,7 @@ TEST_F(FichiersWindows, CheminsPlusLongsQueMaxPath) {
 // A working folder of about 240 characters: "jeux_perso.json" fits the
 // plain form there, its temporary name beside it does not.
 TEST_F(FichiersWindows, ListeDansUnDossierDeTravailProfond) {
-  std::string dossier = monde_.travail();
-  std::wstring large = L"\\\\?\\" + *en_utf16(dossier);
-  while (dossier.size() + 2 < 240) {
-    const std::string nom = "\\" + std::string(std::min<std::size_t>(60, 240 - dossier.size() - 1), 'p');
-    dossier += nom;
-    large += *en_utf16(nom);
-    ASSERT_TRUE(CreateDirectoryW(large.c_str(), nullptr)) << GetLastError();
-  }
+  const std::string dossier = test::creer_dossier_profond(monde_.travail(), 240);
   test::DossierCourant travail(dossier);
   ecrire_fichier_atomique("jeux_perso.json", "[]");
   ecrire_fichier_atomique("jeux_perso.json", "[1]");

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.hpp"
-#include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
 #include "tests/monde.hpp"
+#include "tests/windows/dossier_profond.hpp"
 
 namespace kestravon::platform {
 namespace {
@@ -41,15 +41,7 @@ TEST(OuvrirShell, CheminPlusLongQueMaxPath) {
   if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
     GTEST_SKIP() << "Wine's shell starts no file this deep, by its long or its short name";
   test::Monde monde;
-  std::string dossier = monde.drive_c() + "\\Long";
-  std::wstring large = L"\\\\?\\" + *en_utf16(dossier);
-  CreateDirectoryW(large.c_str(), nullptr);
-  for (int i = 0; dossier.size() < 300; ++i) {
-    const std::string nom = "\\dossier-au-nom-plutot-long-" + std::to_string(i);
-    dossier += nom;
-    large += *en_utf16(nom);
-    ASSERT_TRUE(CreateDirectoryW(large.c_str(), nullptr)) << GetLastError();
-  }
+  const std::string dossier = test::creer_dossier_profond(monde.drive_c(), 300);
   const std::string faux = dossier + "\\faux.exe";
   ecrire_fichier_atomique(faux, "pas un programme");
   const std::string texte = refus(faux);
