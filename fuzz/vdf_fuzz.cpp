@@ -1,35 +1,41 @@
-// The patterns that pick entries out of Steam's key-value files.
+// The patterns that pick entries out of Steam's key-value files, held to
+// their regular-expression reference.
 #include <cstdlib>
+#include <regex>
 
 #include "fuzz/dossier_fuzz.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "tests/reference_vdf.hpp"
 
 namespace {
 
 using namespace kestravon;
 
-bool dans(std::string_view partie, std::string_view texte) {
-  return partie.data() >= texte.data() && partie.data() + partie.size() <= texte.data() + texte.size();
-}
+// The reference recurses once per character of a match: longer texts would
+// test the stack, not the scanners.
+constexpr std::size_t kLongueurReference = 1024;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   const std::string_view t = fuzz::texte(donnees, taille);
-  for (const MotifEntree* motif : {&kPath, &kName, &kInstallDir, &kAppId, &kPlaytime, &kLastPlayed}) {
-    std::size_t depuis = 0;
-    while (auto entree = chercher_entree(t, *motif, depuis)) {
-      // Matches move forward, inside the text, with a value that has no quote.
-      if (entree->fin <= depuis || entree->fin > t.size() || !dans(entree->valeur, t)) std::abort();
-      if (entree->valeur.empty() || entree->valeur.find('"') != std::string_view::npos) std::abort();
-      depuis = entree->fin;
-    }
+  if (t.size() > kLongueurReference) {
+    // Still scanned whole, for the sanitizers.
+    for (const auto& reference : test::motifs_de_reference()) test::par_scanner(t, reference.motif);
+    test::par_scanner_blocs(t);
+    return 0;
   }
-  std::size_t depuis = 0;
-  while (auto bloc = chercher_bloc_app(t, depuis)) {
-    if (bloc->fin <= depuis || bloc->fin > t.size() || !dans(bloc->texte, t) || !dans(bloc->app_id, t)) std::abort();
-    if (bloc->texte.find('}') != std::string_view::npos) std::abort();
-    depuis = bloc->fin;
+  const std::string texte(t);
+  static const auto references = [] {
+    std::vector<std::regex> r;
+    for (const auto& m : test::motifs_de_reference()) r.emplace_back(m.regex);
+    return r;
+  }();
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    if (test::par_scanner(t, test::motifs_de_reference()[i].motif) != test::par_regex(texte, references[i]))
+      std::abort();
   }
+  static const std::regex blocs(test::kBlocAppDeReference);
+  if (test::par_scanner_blocs(t) != test::par_regex(texte, blocs)) std::abort();
   return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/reference_vdf.hpp"
+
 namespace kestravon {
 namespace {
 
@@ -28,60 +30,15 @@ std::string texte_aleatoire(std::mt19937& alea) {
   return t;
 }
 
-struct Trouve {
-  std::string valeur, bloc;
-  std::size_t debut, fin;
-  bool operator==(const Trouve&) const = default;
-};
-
-std::vector<Trouve> par_regex(const std::string& texte, const std::regex& motif) {
-  std::vector<Trouve> tous;
-  for (auto it = std::sregex_iterator(texte.begin(), texte.end(), motif); it != std::sregex_iterator(); ++it) {
-    const auto& m = *it;
-    tous.push_back({m[1].str(), m.size() > 2 ? m[2].str() : "", static_cast<std::size_t>(m.position(0)),
-                    static_cast<std::size_t>(m.position(0) + m.length(0))});
-  }
-  return tous;
-}
-
-std::vector<Trouve> par_scanner(std::string_view texte, const MotifEntree& motif) {
-  std::vector<Trouve> tous;
-  for (auto e = chercher_entree(texte, motif); e; e = chercher_entree(texte, motif, e->fin)) {
-    tous.push_back({std::string(e->valeur), "", 0, e->fin});
-  }
-  return tous;
-}
-
-std::vector<Trouve> par_scanner_blocs(std::string_view texte) {
-  std::vector<Trouve> tous;
-  for (auto b = chercher_bloc_app(texte); b; b = chercher_bloc_app(texte, b->fin)) {
-    tous.push_back({std::string(b->app_id), std::string(b->texte), 0, b->fin});
-  }
-  return tous;
-}
-
 TEST(MotifsVdf, EntreesCommeLaReference) {
-  constexpr const char* kEspace = "[ \\t\\r\\n]";
-  struct Cas {
-    MotifEntree motif;
-    std::string regex;
-  } const cas[] = {
-      {kPath, std::string("\"path\"") + kEspace + "+\"([^\"]+)\""},
-      {kName, std::string("\"name\"") + kEspace + "+\"([^\"]+)\""},
-      {kInstallDir, std::string("\"installdir\"") + kEspace + "+\"([^\"]+)\""},
-      {kAppId, std::string("\"appid\"") + kEspace + "+\"([0-9]+)\""},
-      {kPlaytime, std::string("\"Playtime\"") + kEspace + "*\"([0-9]+)\""},
-      {kLastPlayed, std::string("\"LastPlayed\"") + kEspace + "*\"([0-9]+)\""},
-  };
   std::mt19937 alea(730);
-  for (const auto& c : cas) {
+  for (const auto& c : test::motifs_de_reference()) {
     const std::regex reference(c.regex);
     int trouves = 0;
     for (int i = 0; i < 4000; ++i) {
       const std::string texte = texte_aleatoire(alea);
-      auto attendus = par_regex(texte, reference);
-      for (auto& a : attendus) a.debut = 0;
-      ASSERT_EQ(par_scanner(texte, c.motif), attendus) << c.regex << "\n" << texte;
+      const auto attendus = test::par_regex(texte, reference);
+      ASSERT_EQ(test::par_scanner(texte, c.motif), attendus) << c.regex << "\n" << texte;
       trouves += static_cast<int>(attendus.size());
       // The first match alone, as the manifest entries are read.
       const auto premier = chercher_entree(texte, c.motif);
@@ -92,14 +49,13 @@ TEST(MotifsVdf, EntreesCommeLaReference) {
 }
 
 TEST(MotifsVdf, BlocsCommeLaReference) {
-  const std::regex reference("\"([0-9]+)\"[ \\t\\r\\n]*\\{([^}]*)\\}");
+  const std::regex reference(test::kBlocAppDeReference);
   std::mt19937 alea(440);
   int trouves = 0;
   for (int i = 0; i < 8000; ++i) {
     const std::string texte = texte_aleatoire(alea);
-    auto attendus = par_regex(texte, reference);
-    for (auto& a : attendus) a.debut = 0;
-    ASSERT_EQ(par_scanner_blocs(texte), attendus) << texte;
+    const auto attendus = test::par_regex(texte, reference);
+    ASSERT_EQ(test::par_scanner_blocs(texte), attendus) << texte;
     trouves += static_cast<int>(attendus.size());
   }
   EXPECT_GT(trouves, 500);
