@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FichiersSpeciauxTest : public testing::Test {
+class TubesEtPeripheriquesTest : public testing::Test {
  protected:
   void SetUp() override {
     monde_.installer_steam(R"(C:\Steam)");
@@ -44,7 +44,7 @@ class FichiersSpeciauxTest : public testing::Test {
   test::DossierCourant travail_{monde_.travail()};
 };
 
-TEST_F(FichiersSpeciauxTest, ChaqueEtapeAppliqueSaRegle) {
+TEST_F(TubesEtPeripheriquesTest, ChaqueEtapeAppliqueSaRegle) {
   enum class Sorte { pipe, zero };
   struct Cas {
     std::string fichier;  // relative to the prefix
