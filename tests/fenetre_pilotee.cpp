@@ -151,9 +151,10 @@ int main_des_tests_graphiques(int argc, char** argv) {
   std::string modele = (fs::temp_directory_path() / "kestravon-xdg-XXXXXX").string();
   if (!mkdtemp(modele.data())) return 1;
   g_xdg = modele;
-  // Windows programs, text files and folders open with the recording application.
-  g_application = std::make_unique<ApplicationEnregistreuse>(
-      g_xdg, std::vector<std::string>{"application/x-ms-dos-executable", "text/plain", "inode/directory"});
+  // Windows programs (through its `wine`), text files and folders open with
+  // the recording application.
+  g_application =
+      std::make_unique<ApplicationEnregistreuse>(g_xdg, std::vector<std::string>{"text/plain", "inode/directory"});
   for (const auto& [nom, valeur] : g_application->environnement()) setenv(nom.c_str(), valeur.c_str(), 1);
   setenv("XDG_CACHE_HOME", (g_xdg + "/cache").c_str(), 1);
   if (!gtk_init_check(&argc, &argv)) {

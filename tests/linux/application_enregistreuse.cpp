@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +18,11 @@ ApplicationEnregistreuse::ApplicationEnregistreuse(const std::string& dossier,
   const std::string script = dossier_ + "/enregistreur.sh";
   Monde::ecrire(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + journal_ + "'\n");
   fs::permissions(script, fs::perms::owner_all);
+  // Its last argument is the program, after "start /d . /unix".
+  const std::string wine = dossier_ + "/bin/wine";
+  Monde::ecrire(wine, "#!/bin/sh\nprintf '%s|%s|%s\\n' \"$PWD\" \"$WINEPREFIX\" \"$*\" >> '" + journal_wine() +
+                          "'\nfor dernier; do :; done\nprintf '%s\\n' \"$dernier\" >> '" + journal_ + "'\n");
+  fs::permissions(wine, fs::perms::owner_all);
   std::string types, defauts;
   for (const auto& type : types_mime) {
     types += type + ";";
@@ -31,7 +37,8 @@ ApplicationEnregistreuse::ApplicationEnregistreuse(const std::string& dossier,
 std::map<std::string, std::string> ApplicationEnregistreuse::environnement() const {
   return {{"XDG_DATA_HOME", dossier_ + "/data"},
           {"XDG_CONFIG_HOME", dossier_ + "/config"},
-          {"XDG_DATA_DIRS", "/usr/share"}};
+          {"XDG_DATA_DIRS", "/usr/share"},
+          {"PATH", dossier_ + "/bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")}};
 }
 
 std::string ApplicationEnregistreuse::attendre(std::size_t lignes) const {

@@ -1,5 +1,6 @@
-// kestravon-cli's launch on Linux: the desktop's open action, seen through
-// a test application registered as the handler of a file type.
+// kestravon-cli's launch on Linux: Windows programs go to Wine, everything
+// else to the desktop's open action, both seen through a test application
+// registered as the handler of file types and a `wine` on the PATH.
 #include "tests/cli.hpp"
 #include "tests/linux/application_enregistreuse.hpp"
 
@@ -16,6 +17,41 @@ TEST_F(CliTest, LaunchOuvreAvecL_ApplicationDuBureau) {
   }
   const std::string attendu = monde_.prefixe() + "/dosdevices/c:/Jeux/Lisez moi.txt\n";
   EXPECT_EQ(application.attendre(2), attendu + attendu);
+}
+
+TEST_F(CliTest, LaunchDUnProgrammeWindowsPasseParWine) {
+  const ApplicationEnregistreuse application(monde_.racine() + "/bureau", {"inode/directory"});
+  const struct {
+    const char* chemin;
+    const char* natif;  // under drive_c
+    bool par_wine;
+  } cas[] = {
+      {R"(C:\Jeux\Épopée\jeu.exe)", "/Jeux/Épopée/jeu.exe", true},
+      {R"(C:\Jeux\Vieux\JEU.EXE)", "/Jeux/Vieux/JEU.EXE", true},
+      {R"(C:\Jeux\Outils\installer.Msi)", "/Jeux/Outils/installer.Msi", true},
+      {R"(C:\Jeux\Outils\demarrer.bat)", "/Jeux/Outils/demarrer.bat", true},
+      {R"(C:\Jeux\Raccourci.lnk)", "/Jeux/Raccourci.lnk", true},
+      {R"(C:\Jeux\Épopée)", "/Jeux/Épopée", false},  // a folder: the file manager
+  };
+  std::string attendu_wine;
+  std::size_t lancements = 0;
+  for (const auto& c : cas) {
+    const std::string natif = monde_.drive_c() + c.natif;
+    if (c.par_wine) {
+      Monde::ecrire(natif, "MZ");
+      attendu_wine += monde_.travail() + "|" + monde_.prefixe() + "|start /d . /unix " + monde_.prefixe() +
+                      "/dosdevices/c:" + c.natif + "\n";
+    } else {
+      std::filesystem::create_directories(natif);
+    }
+    EXPECT_EQ(valeur(cli({"launch", c.chemin}, application.environnement())), json("OK")) << c.chemin;
+    application.attendre(++lancements);
+  }
+  // The folder went to the desktop's handler, everything else to Wine, in
+  // the launcher's prefix and working folder, with no argument of its own.
+  const std::string journal = application.attendre(lancements);
+  EXPECT_NE(journal.find(monde_.prefixe() + "/dosdevices/c:/Jeux/Épopée\n"), std::string::npos) << journal;
+  EXPECT_EQ(Monde::lire(application.journal_wine()), attendu_wine);
 }
 
 }  // namespace
