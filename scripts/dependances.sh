@@ -6,8 +6,11 @@ set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libwebkit2gtk-4.1-dev libx11-dev
+  librsvg2-bin                             # the icon's PNG sizes
   libgtest-dev
   xvfb xauth shared-mime-info
+  dpkg-dev file lintian appstream desktop-file-utils man-db  # the Debian package and its checks
+  fonts-noto-cjk fonts-noto-color-emoji fonts-noto-core      # every name drawn: CJK, emoji, Arabic
   "$@"
 )
 

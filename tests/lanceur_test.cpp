@@ -10,9 +10,11 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -175,7 +177,10 @@ class LanceurTest : public testing::Test {
     return -1000;
   }
 
-  void verifier_cycle(const std::string& programme, const std::string& dossier, const std::string& capture) {
+  // `pendant` runs while the window is open.
+  void verifier_cycle(
+      const std::string& programme, const std::string& dossier, const std::string& capture,
+      const std::function<void()>& pendant = [] {}) {
     const bool vide_avant = fs::is_empty(dossier);
     demarrer(programme, dossier);
     const Window fenetre = attendre_fenetre(capture);
@@ -185,6 +190,7 @@ class LanceurTest : public testing::Test {
     EXPECT_TRUE(logo_visible()) << "the start page was not shown";
     const Pixel fond = pixel(largeur_ / 2, hauteur_ - 10);
     EXPECT_EQ((std::array{fond.r, fond.g, fond.b}), (std::array{0x0f, 0x10, 0x15}));
+    pendant();
     fermer(fenetre);
     EXPECT_EQ(attendre_fin(), 0);
     if (vide_avant) {
@@ -207,6 +213,38 @@ TEST_F(LanceurTest, DepuisLaConstructionDansLeDossierCourant) {
 // Installed, it finds its page beside itself, whatever the working directory.
 TEST_F(LanceurTest, InstalleDepuisNImporteQuelDossier) {
   verifier_cycle(KESTRAVON_INSTALLE, monde_.travail(), "lanceur-installe");
+}
+
+// The working folders of the running processes of `programme`.
+std::vector<fs::path> dossiers_de_travail(const fs::path& programme) {
+  std::vector<fs::path> dossiers;
+  for (const auto& processus : fs::directory_iterator("/proc")) {
+    std::error_code disparu;
+    if (fs::read_symlink(processus.path() / "exe", disparu) == programme) {
+      const auto dossier = fs::read_symlink(processus.path() / "cwd", disparu);
+      if (!disparu) dossiers.push_back(dossier);
+    }
+  }
+  return dossiers;
+}
+
+// Installed by the Debian package, started as its menu entry starts it:
+// from whatever folder the desktop likes, it runs in the user's data folder,
+// created for it, where its custom games list and the page's data live.
+// tests/paquet_debian.sh installs the package, runs this test, then purges it.
+TEST_F(LanceurTest, PaquetParSonEntreeDeBureau) {
+  const fs::path entree = "/usr/share/applications/fr.kestravon.Kestravon.desktop";
+  if (!fs::exists(entree)) GTEST_SKIP() << "the Debian package is not installed (tests/paquet_debian.sh installs it)";
+  std::string commande;
+  std::istringstream lignes(test::Monde::lire(entree.string()));
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    if (ligne.starts_with("Exec=")) commande = ligne.substr(5);
+  }
+  ASSERT_TRUE(commande.starts_with('/') && commande.find(' ') == std::string::npos) << commande;
+  const fs::path donnees = monde_.racine() + "/xdg-data/kestravon";
+  ASSERT_FALSE(fs::exists(donnees));
+  verifier_cycle(commande, monde_.travail(), "lanceur-paquet",
+                 [&] { EXPECT_EQ(dossiers_de_travail("/usr/bin/kestravon"), std::vector<fs::path>{donnees}); });
 }
 
 }  // namespace
