@@ -148,6 +148,28 @@ TEST_F(PageTest, AjouterUnJeu) {
   EXPECT_EQ(noms_affiches().back(), "Nouveau");
 }
 
+TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
+  monde_.ecrire_registre("WINE REGISTRY Version 2\n");  // no Steam
+  fs::remove(monde_.travail() + "/jeux_perso.json");
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('premier-lancement').hidden"));
+  const std::string texte = evaluer("document.getElementById('premier-lancement').textContent");
+  for (const char* attendu : {"préfixe Wine", "$WINEPREFIX", "~/.wine", "system.reg",
+                              R"(HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"}) {
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " in: " << texte;
+  }
+  fenetre_->capture("page-premier-lancement");
+  // Its own add button; once a game is there, the welcome goes away.
+  cliquer("#premier-lancement button");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/premier.exe", "MZ");
+  saisir("#ajout input[name=nom]", "Premier");
+  saisir("#ajout input[name=chemin]", R"(C:\Jeux\premier.exe)");
+  cliquer("#ajout button[type=submit]");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 1"));
+  EXPECT_EQ(evaluer("document.getElementById('premier-lancement').hidden"), true);
+}
+
 TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
@@ -343,6 +365,44 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), noms[0]);
   test::attendre([] { return false; }, 0.5);
   EXPECT_EQ(evaluer("typeof window.pirate"), "undefined");
+}
+
+// With the fonts the package recommends, names in Chinese, Japanese,
+// Korean, Arabic and emoji are drawn as glyphs on cards and on the detail
+// page: each character, in the font the page gives the name, must not be
+// drawn as a character that no font has (a box, or nothing).
+TEST_F(PageTest, ChaqueEcritureADesGlyphes) {
+  for (const char* exe : {"ko", "ar", "emoji"})
+    test::Monde::ecrire(monde_.drive_c() + "/Ecritures/" + exe + ".exe", "MZ");
+  stocker_jeux_perso({{"原神 · 日本語のゲーム", R"(C:\Perso\perso.exe)"},
+                      {"한국어 게임", R"(C:\Ecritures\ko.exe)"},
+                      {"لعبة عربية", R"(C:\Ecritures\ar.exe)"},
+                      {"🎮 Fête 🚀", R"(C:\Ecritures\emoji.exe)"}});
+  const std::string sans_glyphe = R"((selecteur, caracteres) => {
+    const police = getComputedStyle(document.querySelector(selecteur)).font;
+    const dessin = (c) => {
+      const toile = document.createElement('canvas');
+      toile.width = 64; toile.height = 64;
+      const g = toile.getContext('2d');
+      g.font = police; g.fillStyle = '#fff'; g.textBaseline = 'top';
+      g.fillText(c, 4, 4);
+      return Array.from(g.getImageData(0, 0, 64, 64).data).join();
+    };
+    const aucun = dessin('\u{10FFFD}');  // private use: in no font
+    return [...caracteres].filter((c) => dessin(c) === aucun);
+  })";
+  const std::string caracteres = "原日本語のゲ한국عربية🎮🚀";
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 7"));
+  EXPECT_EQ(evaluer("(" + sans_glyphe + ")('.carte .nom', " + json(caracteres).dump() + ")"), json::array());
+  fenetre_->capture("page-ecritures");
+  evaluer(
+      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('日本語'))"
+      ".querySelector('.lien-detail').click(); return 0; })()");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  EXPECT_EQ(evaluer("(" + sans_glyphe + ")('#fiche-nom', " + json(caracteres).dump() + ")"), json::array());
+  fenetre_->capture("page-detail-ecritures");
 }
 
 }  // namespace

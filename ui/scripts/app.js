@@ -266,9 +266,8 @@ async function initBibliotheque() {
       (!mots || jeu.nom.toLocaleLowerCase('fr').includes(mots))
       && (!origine.value || jeu.plateforme === origine.value)
       && (!favorisSeulement.checked || f.has(jeu.executable)));
-    afficherGrille(visibles, jeux.length === 0
-      ? 'Aucun jeu pour l\'instant. Ajoutez-en un avec le bouton « Ajouter un jeu » : son nom et le chemin de son exécutable suffisent.'
-      : 'Aucun jeu ne correspond à ces critères.');
+    afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.');
+    document.getElementById('premier-lancement').hidden = jeux.length > 0;
   };
   const actualiser = async () => {
     const bouton = document.querySelector('[data-action="actualiser"]');
@@ -286,11 +285,47 @@ async function initBibliotheque() {
     afficher();
   };
 
+  document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
   for (const champ of [tri, origine, favorisSeulement]) champ.addEventListener('change', afficher);
   document.querySelector('[data-action="actualiser"]').addEventListener('click', actualiser);
   document.addEventListener('kestravon:catalogue', actualiser);
   await actualiser();
+}
+
+// An empty library on first run: where Steam was looked for (the page's own
+// knowledge of the program's rules, by system) and how to add a game.
+function premierLancement() {
+  const section = element('section', 'premier-lancement');
+  section.id = 'premier-lancement';
+  section.hidden = true;
+  const cle = 'HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Valve\\Steam';
+  const ou = /Windows/.test(navigator.userAgent)
+    ? [
+      'KESTRAVON a cherché Steam dans le registre de Windows, clé ', element('code', '', cle),
+      ', valeur ', element('code', '', 'InstallPath'),
+      ', et n\'y a trouvé aucun jeu. Installez Steam et vos jeux, ou ajoutez-les à la main.',
+    ]
+    : [
+      'KESTRAVON a cherché Steam dans le préfixe Wine (', element('code', '', '$WINEPREFIX'),
+      ', ou ', element('code', '', '~/.wine'), ' s\'il n\'est pas défini), dans son registre ',
+      element('code', '', 'system.reg'), ', clé ', element('code', '', cle), ', valeur ',
+      element('code', '', 'InstallPath'),
+      ', et n\'y a trouvé aucun jeu. Installez Steam et vos jeux dans ce préfixe avec Wine, ou ajoutez-les à la main.',
+    ];
+  const texte = element('p');
+  texte.append(...ou);
+  const ajouter = element('button', 'bouton principal');
+  ajouter.type = 'button';
+  ajouter.append(icone('add'), element('span', '', 'Ajouter un jeu'));
+  ajouter.addEventListener('click', () => ouvrirAjout(''));
+  section.append(
+    element('h2', '', 'Bienvenue dans KESTRAVON'),
+    texte,
+    element('p', '', 'Pour ajouter un jeu, donnez son nom et le chemin de son exécutable : tapé, collé, '
+      + 'ou rempli en déposant le fichier sur la fenêtre.'),
+    ajouter);
+  return section;
 }
 
 async function initFavoris() {
