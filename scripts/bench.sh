@@ -12,3 +12,17 @@ echo "== Parcours du catalogue sur un monde Steam synthétique"
 echo
 echo "== La fenêtre pendant un parcours (pont, saisie, images)"
 WEBKIT_DISABLE_COMPOSITING_MODE=1 "$racine/tests/sous_xvfb.sh" "$racine/build-bench/bench/bench_pont"
+echo
+echo "== Du clic sur Jouer au jeu démarré sous Wine"
+# The game is the Windows build's recording program; the prefix is booted
+# once and kept in build-bench/wine.
+"$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest
+(cd "$racine" && cmake --preset windows >/dev/null && cmake --build --preset windows --target kestravon_enregistreur)
+prefixe="$racine/build-bench/wine"
+if [ ! -f "$prefixe/system.reg" ]; then
+  mkdir -p "$prefixe"
+  "$racine/tests/sous_wine.sh" "$prefixe" wineboot >/dev/null 2>&1
+  WINEPREFIX="$prefixe" /usr/lib/wine/wineserver -w
+fi
+WEBKIT_DISABLE_COMPOSITING_MODE=1 "$racine/tests/sous_xvfb.sh" "$racine/build-bench/bench/bench_lancement_wine" \
+  "$racine/build-windows/bin/kestravon_enregistreur.exe" "$prefixe"

@@ -28,10 +28,10 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-rm -rf "$construction/paquet"
+rm -f "$construction"/kestravon_*.deb
 (cd "$construction" && cpack -G DEB >"$travail/cpack.log") || { cat "$travail/cpack.log" >&2; exit 1; }
-paquet="$(echo "$construction"/paquet/kestravon_*_amd64.deb)"
-[ -f "$paquet" ] || { echo "Pas de paquet kestravon_<version>_amd64.deb dans $construction/paquet" >&2; exit 1; }
+paquet="$(echo "$construction"/kestravon_*_amd64.deb)"
+[ -f "$paquet" ] || { echo "Pas de paquet kestravon_<version>_amd64.deb dans $construction" >&2; exit 1; }
 echo "Paquet : $(basename "$paquet"), $(stat -c %s "$paquet") octets"
 dpkg-deb -f "$paquet" Installed-Size Depends Recommends
 

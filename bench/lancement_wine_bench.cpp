@@ -1,0 +1,107 @@
+// From a click on Play in the real window to a Windows game running under
+// the real Wine: the page's Play button on a custom game whose executable is
+// the Windows build's recording program, which writes a line when it starts.
+// The first start is cold (no wineserver running: Wine starts its own), the
+// next ones warm. Needs a display (scripts/bench.sh gives it Xvfb).
+// Usage: bench_lancement_wine RECORDER_EXE BOOTED_WINE_PREFIX
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "launcher/launcher_api.hpp"
+#include "window/fenetre.hpp"
+#include "window/gtk/fenetre_gtk.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+void tourner(int ms) {
+  const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
+  while (Horloge::now() < fin) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(500);
+  }
+}
+
+// The script's result as text, the main loop running meanwhile.
+std::string evaluer(WebKitWebView* vue, const std::string& script) {
+  std::string resultat;
+  webkit_web_view_evaluate_javascript(
+      vue, script.c_str(), -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* r, gpointer donnees) {
+        JSCValue* valeur = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), r, nullptr);
+        char* texte = valeur ? jsc_value_to_string(valeur) : nullptr;
+        *static_cast<std::string*>(donnees) = texte ? texte : "null";
+        g_free(texte);
+        if (valeur) g_object_unref(valeur);
+      },
+      &resultat);
+  while (resultat.empty()) tourner(1);
+  return resultat;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage : bench_lancement_wine ENREGISTREUR.exe PREFIXE_WINE\n");
+    return 2;
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(stderr, "bench_lancement_wine : aucun affichage graphique (lancer sous Xvfb : scripts/bench.sh)\n");
+    return 1;
+  }
+  const fs::path prefixe = fs::absolute(argv[2]);
+  const fs::path racine = prefixe / "drive_c/kestravon-bench";
+  fs::remove_all(racine);
+  fs::create_directories(racine / "Jeu");
+  fs::create_directories(racine / "travail");
+  fs::copy_file(argv[1], racine / "Jeu/jeu.exe");
+  const fs::path journal = racine / "Jeu/lancements.txt";
+  nlohmann::ordered_json liste = nlohmann::ordered_json::array();
+  liste.push_back({{"nom", "Jeu d'essai"},
+                   {"plateforme", "Personnalisé"},
+                   {"executable", R"(C:\kestravon-bench\Jeu\jeu.exe)"},
+                   {"banniere", ""}});
+  std::ofstream(racine / "travail/jeux_perso.json") << liste.dump(4);
+  setenv("WINEPREFIX", prefixe.c_str(), 1);
+  setenv("WINEDEBUG", "-all", 1);
+  setenv("XDG_DATA_HOME", (racine / "donnees").c_str(), 1);  // the page's storage, not the user's
+  if (chdir((racine / "travail").c_str()) != 0) return 1;
+
+  const kestravon::LauncherAPI api;
+  kestravon::Fenetre fenetre({"KESTRAVON", std::string(KESTRAVON_UI_SOURCE) + "/index.html", 1280, 720, "#0f1015"},
+                             api);
+  WebKitWebView* vue = fenetre.impl().vue;
+  while (evaluer(vue, "document.querySelectorAll('.carte .jouer').length") != "1") tourner(20);
+
+  const std::string wineserver = "WINEPREFIX='" + prefixe.string() + "' /usr/lib/wine/wineserver";
+  std::printf("du clic sur Jouer au jeu démarré sous Wine (ligne écrite par le programme d'essai)\n");
+  for (int essai = 0; essai < 6; ++essai) {
+    if (essai == 0 && std::system((wineserver + " -k 2>/dev/null; " + wineserver + " -w").c_str()) < 0) return 1;
+    fs::remove(journal);
+    const auto debut = Horloge::now();
+    evaluer(vue, "document.querySelector('.carte .jouer').click(), 0");
+    while (!fs::exists(journal) || fs::file_size(journal) == 0) {
+      tourner(2);
+      if (Horloge::now() - debut > std::chrono::seconds(60)) {
+        std::fprintf(stderr, "rien après 60 s\n");
+        return 1;
+      }
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+    std::printf("  %-6s %5.0f ms\n", essai == 0 ? "froid" : "chaud", ms);
+    tourner(1000);  // the page's own announcement of the launch, and Wine's start.exe, settle
+  }
+  fs::remove_all(racine);
+  return 0;
+}
