@@ -31,8 +31,7 @@ void ouvrir_par_le_bureau(const std::string& natif) {
 void ouvrir_natif(const std::string& natif, const std::optional<std::string>& wine, const std::string& prefixe) {
   if (!est_programme_windows(natif)) return ouvrir_par_le_bureau(natif);
   if (wine) {
-    // Wine takes the path as an argument: it must not depend on Wine's
-    // own working folder, nor begin like one of start's options.
+    // An absolute path names the same file whatever folder Wine starts in.
     std::unique_ptr<char, decltype(&g_free)> absolu(g_canonicalize_filename(natif.c_str(), nullptr), g_free);
     return lancer_par_wine(*wine, absolu.get(), prefixe);
   }
