@@ -128,6 +128,28 @@ TEST_F(PageTest, RechercheTriEtFiltres) {
       evaluer("document.getElementById('etat').textContent").get<std::string>().starts_with("Aucun jeu ne correspond"));
 }
 
+TEST_F(PageTest, RechercheSansCasseNiAccents) {
+  for (const char* exe : {"a", "b", "c"}) test::Monde::ecrire(monde_.drive_c() + "/Accents/" + exe + ".exe", "MZ");
+  stocker_jeux_perso({{"Épopée héroïque", R"(C:\Accents\a.exe)"},
+                      {"Ōkami HD", R"(C:\Accents\b.exe)"},
+                      {"Œuvre Straße", R"(C:\Accents\c.exe)"}});
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 6"));
+  const struct {
+    const char* saisie;
+    std::vector<std::string> noms;
+  } cas[] = {
+      {"epopee", {"Épopée héroïque"}}, {"HEROIQUE", {"Épopée héroïque"}},
+      {"héro", {"Épopée héroïque"}},   {"okami", {"Ōkami HD"}},
+      {"oeuvre", {"Œuvre Straße"}},    {"strasse", {"Œuvre Straße"}},
+      {"PORTAL", {"Portal 2"}},        {"epopée x", {}},
+  };
+  for (const auto& c : cas) {
+    saisir("#recherche", c.saisie);
+    EXPECT_EQ(noms_affiches(), json(c.noms)) << c.saisie;
+  }
+}
+
 TEST_F(PageTest, AjouterUnJeu) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));

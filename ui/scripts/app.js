@@ -69,6 +69,22 @@ function noterLancement(jeu) {
 // ---------------------------------------------------------------- records
 
 // A record as the page uses it, whatever the stored file held.
+// Search ignores letter case and accents, as players type: "epopee" finds
+// "Épopée", "okami" finds "Ōkami", "oeuvre" finds "Œuvre".
+const LIGATURES = { œ: 'oe', æ: 'ae', ß: 'ss', ø: 'o', ł: 'l', đ: 'd', ı: 'i' };
+function cleDeRecherche(texte) {
+  return texte.normalize('NFKD').replace(/\p{M}/gu, '').toLocaleLowerCase('fr')
+    .replace(/[œæßøłđı]/g, (c) => LIGATURES[c]);
+}
+
+// Each record's key is made once, not on every key press.
+const clesDeRecherche = new WeakMap();
+function nomCorrespond(jeu, mots) {
+  if (!mots) return true;
+  if (!clesDeRecherche.has(jeu)) clesDeRecherche.set(jeu, cleDeRecherche(jeu.nom));
+  return clesDeRecherche.get(jeu).includes(mots);
+}
+
 function jeuAffichable(brut) {
   const texte = (v) => (typeof v === 'string' ? v : v == null ? '' : String(v));
   const jeu = brut && typeof brut === 'object' ? brut : {};
@@ -260,10 +276,10 @@ async function initBibliotheque() {
   let jeux = [];
 
   const afficher = () => {
-    const mots = recherche.value.trim().toLocaleLowerCase('fr');
+    const mots = cleDeRecherche(recherche.value.trim());
     const f = favoris();
     const visibles = trier(jeux, tri.value).filter((jeu) =>
-      (!mots || jeu.nom.toLocaleLowerCase('fr').includes(mots))
+      nomCorrespond(jeu, mots)
       && (!origine.value || jeu.plateforme === origine.value)
       && (!favorisSeulement.checked || f.has(jeu.executable)));
     afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.');
@@ -389,8 +405,8 @@ async function initMods() {
   const recherche = document.getElementById('recherche');
   const jeux = await catalogue(false);
   const afficher = () => {
-    const mots = recherche.value.trim().toLocaleLowerCase('fr');
-    const visibles = jeux.filter((jeu) => !mots || jeu.nom.toLocaleLowerCase('fr').includes(mots));
+    const mots = cleDeRecherche(recherche.value.trim());
+    const visibles = jeux.filter((jeu) => nomCorrespond(jeu, mots));
     document.getElementById('mods').replaceChildren(...visibles.map((jeu) => {
       const li = ligneListe(jeu.nom, dossierDe(jeu.executable));
       const bouton = element('button', 'bouton');
