@@ -170,6 +170,47 @@ TEST_F(PageTest, AjouterUnJeu) {
   EXPECT_EQ(noms_affiches().back(), "Nouveau");
 }
 
+TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
+  const std::string liste = test::Monde::lire(monde_.travail() + "/jeux_perso.json");
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  cliquer("[data-action=ajouter]");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
+  const std::string message = "document.querySelector('#ajout .message-erreur').textContent";
+  auto soumettre = [&](const std::string& nom, const std::string& chemin) {
+    saisir("#ajout input[name=nom]", nom);
+    saisir("#ajout input[name=chemin]", chemin);
+    evaluer("(() => { document.querySelector('#ajout .message-erreur').textContent = ''; return 0; })()");
+    cliquer("#ajout button[type=submit]");
+    EXPECT_TRUE(attendre_vrai(message + " !== ''")) << nom << " " << chemin;
+  };
+  auto fautif = [&] { return evaluer("document.querySelector('#ajout [aria-invalid=true]')?.name ?? null"); };
+
+  // No name: refused by the page, the name field marked.
+  soumettre("   ", R"(C:\Jeux\nouveau.exe)");
+  EXPECT_EQ(evaluer(message), "Donnez un nom au jeu.");
+  EXPECT_EQ(fautif(), "nom");
+  // Already in the library as a custom game: named, the list unchanged.
+  soumettre("Encore", R"(C:\Perso\perso.exe)");
+  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque : « Mon Jeu Perso ».");
+  EXPECT_EQ(fautif(), "chemin");
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json"), liste);
+  // A Steam game's executable: the add stores it (its rule), and the page says
+  // the game is already there rather than that one was added.
+  soumettre("Portal", R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)");
+  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque : « Portal 2 ».");
+  // Not a Windows program: asked, then added on confirmation.
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/notes.txt", "texte");
+  soumettre("Notes", R"(C:\Jeux\notes.txt)");
+  EXPECT_TRUE(evaluer(message).get<std::string>().starts_with("Ce chemin n'est pas celui d'un programme Windows"));
+  EXPECT_EQ(evaluer("document.querySelector('#ajout button[type=submit]').textContent"), "Ajouter quand même");
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json").find("notes.txt"), std::string::npos);
+  cliquer("#ajout button[type=submit]");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 5"));
+  EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
+  EXPECT_EQ(noms_affiches().back(), "Notes");
+}
+
 TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
   monde_.ecrire_registre("WINE REGISTRY Version 2\n");  // no Steam
   fs::remove(monde_.travail() + "/jeux_perso.json");

@@ -530,6 +530,8 @@ function ouvrirRaccourcis() {
   if (!d.open) d.showModal();
 }
 
+const PROGRAMME_WINDOWS = /\.(exe|bat|cmd|com|lnk|msi)$/i;
+
 function ouvrirAjout(chemin) {
   const d = document.getElementById('ajout') ?? (() => {
     const nouveau = dialogue('ajout', 'Ajouter un jeu');
@@ -557,19 +559,52 @@ function ouvrirAjout(chemin) {
     formulaire.append(champ('nom', 'Nom du jeu', 'Mon jeu'),
       champ('chemin', 'Chemin de l\'exécutable', 'C:\\Jeux\\MonJeu\\jeu.exe'),
       element('p', 'aide', 'Vous pouvez aussi déposer le fichier du jeu sur la fenêtre.'), message, actions);
+    // The error names its field: marked, focused, and cleared once edited.
+    const refuser = (texte, champFautif) => {
+      message.textContent = texte;
+      for (const input of formulaire.querySelectorAll('input')) input.removeAttribute('aria-invalid');
+      if (champFautif) {
+        champFautif.setAttribute('aria-invalid', 'true');
+        champFautif.focus();
+      }
+    };
+    formulaire.addEventListener('input', (e) => {
+      e.target.removeAttribute('aria-invalid');
+      if (e.target.name !== 'chemin') return;
+      delete formulaire.dataset.confirme;
+      valider.textContent = 'Ajouter';
+    });
     formulaire.addEventListener('submit', async (e) => {
       e.preventDefault();
+      const { nom, chemin } = formulaire.elements;
+      if (!nom.value.trim()) return refuser('Donnez un nom au jeu.', nom);
+      if (!chemin.value.trim()) return refuser('Indiquez le chemin de l\'exécutable du jeu.', chemin);
+      // The add takes any file or folder; a player rarely means one that is not a program.
+      if (!PROGRAMME_WINDOWS.test(chemin.value.trim()) && formulaire.dataset.confirme !== chemin.value) {
+        formulaire.dataset.confirme = chemin.value;
+        valider.textContent = 'Ajouter quand même';
+        return refuser('Ce chemin n\'est pas celui d\'un programme Windows (.exe, .bat, .cmd, .com, .lnk, .msi) : '
+          + 'KESTRAVON l\'ouvrira avec le programme associé. Cliquez sur « Ajouter quand même » pour confirmer.', chemin);
+      }
       valider.disabled = true;
       try {
-        const resultat = await api().ajouter_jeu_manuel(formulaire.elements.nom.value, formulaire.elements.chemin.value);
+        const connus = await catalogue(false);
+        const resultat = await api().ajouter_jeu_manuel(nom.value, chemin.value);
         if (resultat && resultat.succes) {
+          const jeu = jeuAffichable(resultat.jeu);
+          // A stored executable answers success with the stored record: nothing was added.
+          const existant = connus.find((j) => j.executable === jeu.executable);
+          if (existant) return refuser(`Ce jeu est déjà dans la bibliothèque : « ${existant.nom} ».`, chemin);
           nouveau.close();
           formulaire.reset();
-          annoncer(`« ${jeuAffichable(resultat.jeu).nom} » a été ajouté.`);
+          delete formulaire.dataset.confirme;
+          valider.textContent = 'Ajouter';
+          annoncer(`« ${jeu.nom} » a été ajouté.`);
           sessionStorage.removeItem(CLES.catalogue);
           document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
         } else {
-          message.textContent = String(resultat && resultat.message);
+          const texte = String(resultat && resultat.message);
+          refuser(texte, /xécutable/.test(texte) ? chemin : null);
         }
       } finally {
         valider.disabled = false;
@@ -579,6 +614,7 @@ function ouvrirAjout(chemin) {
     return nouveau;
   })();
   d.querySelector('.message-erreur').textContent = '';
+  for (const input of d.querySelectorAll('input')) input.removeAttribute('aria-invalid');
   if (chemin) d.querySelector('input[name="chemin"]').value = chemin;
   if (!d.open) d.showModal();
   d.querySelector('input[name="nom"]').focus();
