@@ -348,6 +348,41 @@ TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
   EXPECT_TRUE(attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de « Celeste » ouvert.'"));
 }
 
+TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
+  const std::string steamapps = monde_.drive_c() + "/Steam/steamapps";
+  test::Monde::ecrire(steamapps + "/appmanifest_292030.acf",
+                      test::texte_manifeste("292030", "The Witcher 3", "The Witcher 3 Wild Hunt"));
+  test::Monde::ecrire(steamapps + "/common/The Witcher 3 Wild Hunt/bin/x64/witcher3.exe", "MZ");
+  // A custom game whose path has no folder part (relative to the working folder).
+  test::Monde::ecrire(monde_.travail() + "/seul.exe", "MZ");
+  stocker_jeux_perso({{"Mon Jeu Perso", R"(C:\Perso\perso.exe)"}, {"Sans dossier", "seul.exe"}});
+  ouvrir("mods.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#mods .ligne').length === 6"));
+  const struct {
+    const char* nom;
+    std::string ouvert;  // what the desktop is asked to open; empty: nothing
+  } cas[] = {
+      {"The Witcher 3", monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/The Witcher 3 Wild Hunt"},
+      {"Mon Jeu Perso", monde_.prefixe() + "/dosdevices/c:/Perso"},
+      {"Sans dossier", ""},
+  };
+  for (const auto& c : cas) {
+    std::error_code ignore;
+    fs::remove(test::journal_des_lancements(), ignore);
+    evaluer("(() => { document.getElementById('annonce').textContent = ''; return 0; })()");
+    cliquer(std::string("#mods button[aria-label='Ouvrir le dossier de ") + c.nom + "']");
+    ASSERT_TRUE(attendre_vrai("document.getElementById('annonce').textContent !== ''")) << c.nom;
+    if (c.ouvert.empty()) {
+      EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"),
+                "Le dossier de « Sans dossier » est inconnu : son chemin « seul.exe » ne nomme aucun dossier.");
+      test::attendre([] { return false; }, 0.5);
+      EXPECT_FALSE(fs::exists(test::journal_des_lancements())) << "the game itself was started";
+    } else {
+      EXPECT_EQ(test::attendre_lancement(), c.ouvert + "\n") << c.nom;
+    }
+  }
+}
+
 TEST_F(PageTest, ClavierEtFenetreEtroite) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));

@@ -124,9 +124,16 @@ function dateFrancaise(secondes) {
 }
 
 // The folder that holds the executable: the desktop opens it.
-function dossierDe(executable) {
+// The game's own folder: for a Steam game the one under steamapps\common\,
+// whichever of its subfolders holds the executable (The Witcher 3, not
+// The Witcher 3\bin\x64); else the executable's folder. null when the path
+// has no folder part: opening the path itself would start the game.
+function dossierDuJeu(executable) {
+  const steam = /[\\/]steamapps[\\/]common[\\/][^\\/]+(?=[\\/])/i.exec(executable);
+  if (steam) return executable.slice(0, steam.index + steam[0].length);
   const fin = Math.max(executable.lastIndexOf('\\'), executable.lastIndexOf('/'));
-  return fin > 0 ? executable.slice(0, fin) : executable;
+  if (fin < 0) return null;
+  return fin === 0 || executable[fin - 1] === ':' ? executable.slice(0, fin + 1) : executable.slice(0, fin);
 }
 
 const lienDetail = (jeu) => `game-detail.html?executable=${encodeURIComponent(jeu.executable)}`;
@@ -194,7 +201,12 @@ async function jouer(jeu) {
 }
 
 async function ouvrirDossier(jeu) {
-  const resultat = await api().lancer_jeu(dossierDe(jeu.executable));
+  const dossier = dossierDuJeu(jeu.executable);
+  if (dossier === null) {
+    annoncer(`Le dossier de « ${jeu.nom} » est inconnu : son chemin « ${jeu.executable} » ne nomme aucun dossier.`, true);
+    return null;
+  }
+  const resultat = await api().lancer_jeu(dossier);
   if (resultat === 'OK') annoncer(`Dossier de « ${jeu.nom} » ouvert.`); else annoncer(String(resultat), true);
   return resultat;
 }
@@ -408,7 +420,7 @@ async function initMods() {
     const mots = cleDeRecherche(recherche.value.trim());
     const visibles = jeux.filter((jeu) => nomCorrespond(jeu, mots));
     document.getElementById('mods').replaceChildren(...visibles.map((jeu) => {
-      const li = ligneListe(jeu.nom, dossierDe(jeu.executable));
+      const li = ligneListe(jeu.nom, dossierDuJeu(jeu.executable) ?? jeu.executable);
       const bouton = element('button', 'bouton');
       bouton.type = 'button';
       bouton.append(icone('open_in_app'), 'Ouvrir le dossier');
