@@ -259,6 +259,42 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
             std::string::npos);
 }
 
+TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  const std::string portal = "[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))";
+  // A double-click as the toolkit delivers it: two clicks, then dblclick.
+  evaluer("(() => { const s = " + portal +
+          ".querySelector('.selection');"
+          "for (const detail of [1, 2]) s.dispatchEvent(new MouseEvent('click', {bubbles: true, detail}));"
+          "s.dispatchEvent(new MouseEvent('dblclick', {bubbles: true, detail: 2})); return 0; })()");
+  ASSERT_TRUE(attendre_vrai(portal + ".classList.contains('lancement')"));
+  EXPECT_EQ(evaluer(portal + ".querySelector('.jouer').textContent"), "Lancement…");
+  // Play again at once, and by Enter: still one launch.
+  cliquer(".carte.lancement .jouer");
+  evaluer("(() => { " + portal +
+          ".querySelector('.selection').dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
+          "return 0; })()");
+  const std::string exe = monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n";
+  EXPECT_EQ(test::attendre_lancement(), exe);
+  test::attendre([] { return false; }, 1);
+  EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()), exe);
+  EXPECT_NE(std::string(webkit_web_view_get_uri(fenetre_->vue())).find("index.html"), std::string::npos)
+      << "the double-click also opened the game's page";
+  EXPECT_EQ(evaluer("JSON.parse(localStorage.getItem('kestravon.historique')).length"), 1);
+  // After a few seconds the game can be started again.
+  ASSERT_TRUE(attendre_vrai("!" + portal + ".classList.contains('lancement')"));
+  EXPECT_EQ(evaluer(portal + ".querySelector('.jouer').textContent"), "Jouer");
+
+  // One click on the card opens the game's page.
+  evaluer("(() => { " + portal + ".querySelector('.selection').click(); return 0; })()");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
+}
+
 TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
@@ -266,7 +302,7 @@ TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   fs::remove(test::journal_des_lancements(), ignore);
   evaluer(
       "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Celeste'))"
-      ".querySelector('.jouer').focus(); return 0; })()");
+      ".querySelector('.selection').focus(); return 0; })()");
   fenetre_->appuyer(GDK_KEY_Return);  // a real key press, through GTK to the focused card
   EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste/Celeste.exe\n");
@@ -387,7 +423,7 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
   // Real key presses, through GTK. "/" goes to the search field, Escape clears it.
-  evaluer("(() => { document.querySelector('.jouer').focus(); return 0; })()");
+  evaluer("(() => { document.querySelector('.selection').focus(); return 0; })()");
   fenetre_->appuyer(GDK_KEY_slash);
   ASSERT_TRUE(attendre_vrai("document.activeElement.id === 'recherche'"));
   saisir("#recherche", "cel");
@@ -395,11 +431,11 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
   fenetre_->appuyer(GDK_KEY_Escape);
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
   // Arrows move through the grid.
-  evaluer("(() => { document.querySelector('.jouer').focus(); return 0; })()");
+  evaluer("(() => { document.querySelector('.selection').focus(); return 0; })()");
   fenetre_->appuyer(GDK_KEY_Right);
-  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement) === 1"));
+  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.selection')].indexOf(document.activeElement) === 1"));
   fenetre_->appuyer(GDK_KEY_Left);
-  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.jouer')].indexOf(document.activeElement) === 0"));
+  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.selection')].indexOf(document.activeElement) === 0"));
   // "?" lists the shortcuts.
   fenetre_->appuyer(GDK_KEY_question);
   ASSERT_TRUE(attendre_vrai("document.getElementById('raccourcis') && document.getElementById('raccourcis').open"));

@@ -189,15 +189,43 @@ function couverture(jeu) {
 
 // ---------------------------------------------------------------- playing
 
-async function jouer(jeu) {
-  const resultat = await api().lancer_jeu(jeu.executable);
-  if (resultat === 'OK') {
-    noterLancement(jeu);
-    annoncer(`« ${jeu.nom} » est lancé.`);
-  } else {
-    annoncer(String(resultat), true);
+// A launch in flight, and the few seconds after it, ignore further launches
+// of the same game: a double-click or an impatient second press starts it once.
+const DUREE_GARDE_LANCEMENT = 3000;
+const lancements = new Set();
+
+function montrerLancement(executable, enCours) {
+  for (const carte of document.querySelectorAll('.carte')) {
+    if (carte.dataset.executable !== executable) continue;
+    carte.classList.toggle('lancement', enCours);
+    carte.querySelector('.jouer .libelle').textContent = enCours ? 'Lancement…' : 'Jouer';
   }
-  return resultat;
+  const fiche = document.querySelector(`[data-action="jouer"]`);
+  if (fiche && fiche.dataset.executable === executable) {
+    fiche.disabled = enCours;
+    fiche.querySelector('.libelle').textContent = enCours ? 'Lancement…' : 'Jouer';
+  }
+}
+
+async function jouer(jeu) {
+  if (lancements.has(jeu.executable)) return null;
+  lancements.add(jeu.executable);
+  montrerLancement(jeu.executable, true);
+  try {
+    const resultat = await api().lancer_jeu(jeu.executable);
+    if (resultat === 'OK') {
+      noterLancement(jeu);
+      annoncer(`« ${jeu.nom} » est lancé.`);
+    } else {
+      annoncer(String(resultat), true);
+    }
+    return resultat;
+  } finally {
+    setTimeout(() => {
+      lancements.delete(jeu.executable);
+      montrerLancement(jeu.executable, false);
+    }, DUREE_GARDE_LANCEMENT);
+  }
 }
 
 async function ouvrirDossier(jeu) {
@@ -213,24 +241,56 @@ async function ouvrirDossier(jeu) {
 
 // ---------------------------------------------------------------- the grid
 
+// How long a first click waits for a second one before it opens the game's
+// page: a double-click plays instead.
+const DELAI_DOUBLE_CLIC = 300;
+
+// A card: a click on it opens the game's page; double-click, Enter and its
+// Play button (shown on hover and focus) start the game.
 function carteJeu(jeu, estFavori) {
   const carte = element('li', 'carte');
+  carte.dataset.executable = jeu.executable;
+  const selection = element('button', 'selection');
+  selection.type = 'button';
+  selection.setAttribute('aria-label', `${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
+  selection.append(couverture(jeu), element('span', 'nom', jeu.nom),
+    element('span', 'details', [jeu.plateforme, jeu.temps_de_jeu].filter(Boolean).join(' · ')));
+  let minuterie;
+  selection.addEventListener('click', (e) => {
+    if (e.detail > 1) return;  // the second click of a double-click
+    clearTimeout(minuterie);
+    minuterie = setTimeout(() => { location.href = lienDetail(jeu); }, e.detail === 1 ? DELAI_DOUBLE_CLIC : 0);
+  });
+  selection.addEventListener('dblclick', () => {
+    clearTimeout(minuterie);
+    jouer(jeu);
+  });
+  selection.addEventListener('keydown', (e) => {
+    if (e.key !== 'Enter') return;
+    e.preventDefault();
+    jouer(jeu);
+  });
+  const zone = element('div', 'zone-jouer');
   const bouton = element('button', 'jouer');
   bouton.type = 'button';
   bouton.setAttribute('aria-label', `Jouer à ${jeu.nom}`);
-  bouton.append(couverture(jeu), element('span', 'nom', jeu.nom),
-    element('span', 'details', [jeu.plateforme, jeu.temps_de_jeu].filter(Boolean).join(' · ')));
+  bouton.append(icone('open_in_app'), element('span', 'libelle', 'Jouer'));
   bouton.addEventListener('click', () => jouer(jeu));
+  zone.append(bouton);
   const detail = element('a', 'lien-detail');
   detail.href = lienDetail(jeu);
   detail.setAttribute('aria-label', `Détails de ${jeu.nom}`);
   detail.title = 'Détails';
   detail.append(icone('more'));
-  carte.append(bouton, detail);
+  carte.append(selection, zone, detail);
   if (estFavori) {
     const marque = icone('favorites');
     marque.classList.add('marque-favori');
     carte.append(marque);
+  }
+  if (lancements.has(jeu.executable)) {
+    carte.classList.add('lancement');
+    bouton.querySelector('.libelle').textContent = 'Lancement…';
   }
   return carte;
 }
@@ -253,7 +313,7 @@ function afficherGrille(jeux, vide) {
 
 // Arrows move through the grid, row by row as it is laid out.
 function deplacerDansGrille(evenement) {
-  const boutons = [...document.querySelectorAll('.grille .jouer')];
+  const boutons = [...document.querySelectorAll('.grille .selection')];
   const i = boutons.indexOf(document.activeElement);
   if (i < 0) return false;
   const haut = boutons[0].getBoundingClientRect().top;
@@ -388,7 +448,9 @@ async function initDetail() {
   };
   montrerFavori(favoris().has(jeu.executable));
   favori.addEventListener('click', () => montrerFavori(basculerFavori(jeu.executable)));
-  document.querySelector('[data-action="jouer"]').addEventListener('click', () => jouer(jeu));
+  const jouerIci = document.querySelector('[data-action="jouer"]');
+  jouerIci.dataset.executable = jeu.executable;
+  jouerIci.addEventListener('click', () => jouer(jeu));
   document.querySelector('[data-action="dossier"]').addEventListener('click', () => ouvrirDossier(jeu));
 }
 
