@@ -315,8 +315,19 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   evaluer(
       "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
       ".querySelector('.jouer').click(); return 0; })()");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
-  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "Erreur : Exécutable introuvable");
+  // An alert that names the game and what to do, and stays until dismissed.
+  const std::string texte = "document.querySelector('#alerte .texte-alerte').textContent";
+  ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('alerte').getAttribute('role')"), "alert");
+  EXPECT_EQ(evaluer(texte),
+            R"(« Portal 2 » ne peut pas être lancé : son exécutable est introuvable )"
+            R"((C:\Steam\steamapps\common\Portal2\Portal2.exe). S'il a été déplacé ou réinstallé ailleurs, )"
+            R"(ajoutez de nouveau le jeu avec son nouveau chemin.)");
+  test::attendre([] { return false; }, 4);
+  EXPECT_EQ(evaluer("document.getElementById('alerte').hidden"), false);
+  fenetre_->capture("page-alerte");
+  cliquer("#alerte .fermer-alerte");
+  EXPECT_EQ(evaluer("document.getElementById('alerte').hidden"), true);
 }
 
 TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
@@ -405,11 +416,11 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
   for (const auto& c : cas) {
     std::error_code ignore;
     fs::remove(test::journal_des_lancements(), ignore);
-    evaluer("(() => { document.getElementById('annonce').textContent = ''; return 0; })()");
+    evaluer("(() => { document.getElementById('alerte')?.remove(); return 0; })()");
     cliquer(std::string("#mods button[aria-label='Ouvrir le dossier de ") + c.nom + "']");
-    ASSERT_TRUE(attendre_vrai("document.getElementById('annonce').textContent !== ''")) << c.nom;
     if (c.ouvert.empty()) {
-      EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"),
+      ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') !== null"));
+      EXPECT_EQ(evaluer("document.querySelector('#alerte .texte-alerte').textContent"),
                 "Le dossier de « Sans dossier » est inconnu : son chemin « seul.exe » ne nomme aucun dossier.");
       test::attendre([] { return false; }, 0.5);
       EXPECT_FALSE(fs::exists(test::journal_des_lancements())) << "the game itself was started";

@@ -157,13 +157,43 @@ function icone(nom) {
 }
 
 let minuterieAnnonce;
+// News go by after a few seconds; an error stays, in an alert of its own,
+// until the player dismisses it (its button, or Escape).
 function annoncer(texte, erreur = false) {
+  if (erreur) return alerter(texte);
   const annonce = document.getElementById('annonce');
   annonce.textContent = texte;
-  annonce.classList.toggle('erreur', erreur);
   annonce.hidden = false;
   clearTimeout(minuterieAnnonce);
-  minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, erreur ? 8000 : 3000);
+  minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, 3000);
+}
+
+function alerter(texte) {
+  let alerte = document.getElementById('alerte');
+  if (!alerte) {
+    alerte = element('div', 'annonce erreur alerte');
+    alerte.id = 'alerte';
+    alerte.setAttribute('role', 'alert');
+    const fermer = element('button', 'fermer-alerte', '×');
+    fermer.type = 'button';
+    fermer.setAttribute('aria-label', 'Fermer le message');
+    fermer.addEventListener('click', () => { alerte.hidden = true; });
+    alerte.append(element('p', 'texte-alerte'), fermer);
+    document.body.append(alerte);
+  }
+  alerte.querySelector('.texte-alerte').textContent = texte;
+  alerte.hidden = false;
+}
+
+// A failed launch names the game and says what to do next.
+function expliquerEchecLancement(jeu, resultat) {
+  const raison = String(resultat).replace(/^Erreur : /, '');
+  if (raison === 'Exécutable introuvable') {
+    return `« ${jeu.nom} » ne peut pas être lancé : son exécutable est introuvable (${jeu.executable}). `
+      + 'S\'il a été déplacé ou réinstallé ailleurs, ajoutez de nouveau le jeu avec son nouveau chemin.';
+  }
+  return `« ${jeu.nom} » ne peut pas être lancé : ${raison}. Vérifiez qu'un programme sait ouvrir ce fichier `
+    + '(sous Linux, Wine pour les jeux Windows : voir « Lancer un jeu sous Linux » dans le README de KESTRAVON).';
 }
 
 // A cover drawn in the page from the name: shown while the banner loads, and
@@ -217,7 +247,7 @@ async function jouer(jeu) {
       noterLancement(jeu);
       annoncer(`« ${jeu.nom} » est lancé.`);
     } else {
-      annoncer(String(resultat), true);
+      annoncer(expliquerEchecLancement(jeu, resultat), true);
     }
     return resultat;
   } finally {
@@ -235,7 +265,12 @@ async function ouvrirDossier(jeu) {
     return null;
   }
   const resultat = await api().lancer_jeu(dossier);
-  if (resultat === 'OK') annoncer(`Dossier de « ${jeu.nom} » ouvert.`); else annoncer(String(resultat), true);
+  if (resultat === 'OK') {
+    annoncer(`Dossier de « ${jeu.nom} » ouvert.`);
+  } else {
+    annoncer(`Le dossier de « ${jeu.nom} » (${dossier}) ne s'ouvre pas : ${String(resultat).replace(/^Erreur : /, '')}.`,
+      true);
+  }
   return resultat;
 }
 
@@ -715,6 +750,11 @@ function initDepot() {
 function initClavier() {
   document.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
+    const alerte = document.getElementById('alerte');
+    if (e.key === 'Escape' && alerte && !alerte.hidden && !document.querySelector('dialog[open]')) {
+      alerte.hidden = true;
+      return;
+    }
     const saisie = e.target.closest && e.target.closest('input, select, textarea');
     if (saisie || document.querySelector('dialog[open]')) return;
     if (e.key === '/') {
