@@ -84,9 +84,9 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   const json details = evaluer(
       "Object.fromEntries([...document.querySelectorAll('.carte')].map((c) => "
       "[c.querySelector('.nom').textContent, c.querySelector('.details').textContent]))");
-  EXPECT_EQ(details["Portal 2"], "Steam · 12.0h");
-  EXPECT_EQ(details["Celeste"], "Steam · 1.5h");
-  EXPECT_EQ(details["Mon Jeu Perso"], "Personnalisé · 0h");
+  EXPECT_EQ(details["Portal 2"], "Steam · 12,0\u00A0h");  // the record says "12.0h"
+  EXPECT_EQ(details["Celeste"], "Steam · 1,5\u00A0h");
+  EXPECT_EQ(details["Mon Jeu Perso"], "Personnalisé · Jamais joué");
   // Banners lie over a cover drawn from the name: the custom game's banner
   // (a picture in the record itself) shows; the store's, unreachable here,
   // leave their drawn covers.
@@ -192,13 +192,13 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   EXPECT_EQ(fautif(), "nom");
   // Already in the library as a custom game: named, the list unchanged.
   soumettre("Encore", R"(C:\Perso\perso.exe)");
-  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque : « Mon Jeu Perso ».");
+  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202FMon Jeu Perso\u202F».");
   EXPECT_EQ(fautif(), "chemin");
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json"), liste);
   // A Steam game's executable: the add stores it (its rule), and the page says
   // the game is already there rather than that one was added.
   soumettre("Portal", R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)");
-  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque : « Portal 2 ».");
+  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202FPortal 2\u202F».");
   // Not a Windows program: asked, then added on confirmation.
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/notes.txt", "texte");
   soumettre("Notes", R"(C:\Jeux\notes.txt)");
@@ -233,6 +233,37 @@ TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
   EXPECT_EQ(evaluer("document.getElementById('premier-lancement').hidden"), true);
 }
 
+// French typography in the page's own texts, on every page: a no-break
+// space (U+202F or U+00A0) before « : ; ! ? » and after «, never a plain one.
+TEST_F(PageTest, TypographieFrancaise) {
+  const std::string espaces_ordinaires = R"JS((() => {
+    const textes = [];
+    const marcher = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let n = marcher.nextNode(); n; n = marcher.nextNode()) textes.push(n.textContent);
+    for (const e of document.querySelectorAll('[title], [aria-label], [placeholder]')) {
+      for (const a of ['title', 'aria-label', 'placeholder']) if (e.hasAttribute(a)) textes.push(e.getAttribute(a));
+    }
+    textes.push(document.title);
+    return textes.filter((t) => / [:;!?»]|« /.test(t));
+  })())JS";
+  for (const char* page : {"index.html", "favorites.html", "history.html", "mods.html", "settings.html"}) {
+    ouvrir(page);
+    ASSERT_TRUE(
+        attendre_vrai("document.readyState === 'complete' && document.querySelector('.entete').children.length > 0"));
+    test::attendre([] { return false; }, 0.5);
+    EXPECT_EQ(evaluer(espaces_ordinaires), json::array()) << page;
+  }
+  // Texts the page makes as it goes: the add form's refusals, an error, a launch.
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  cliquer("[data-action=ajouter]");
+  saisir("#ajout input[name=nom]", "Encore");
+  saisir("#ajout input[name=chemin]", R"(C:\Perso\perso.exe)");
+  cliquer("#ajout button[type=submit]");
+  ASSERT_TRUE(attendre_vrai("document.querySelector('#ajout .message-erreur').textContent !== ''"));
+  EXPECT_EQ(evaluer(espaces_ordinaires), json::array());
+}
+
 TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
@@ -242,7 +273,7 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
       "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
       ".querySelector('.jouer').click(); return 0; })()");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
-  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "« Portal 2 » est lancé.");
+  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "«\u202FPortal 2\u202F» est lancé.");
   // The desktop's open action really ran: the recording application got the game.
   EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n");
@@ -320,7 +351,7 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('alerte').getAttribute('role')"), "alert");
   EXPECT_EQ(evaluer(texte),
-            R"(« Portal 2 » ne peut pas être lancé : son exécutable est introuvable )"
+            "«\u202FPortal 2\u202F» ne peut pas être lancé\u202F: son exécutable est introuvable "
             R"((C:\Steam\steamapps\common\Portal2\Portal2.exe). S'il a été déplacé ou réinstallé ailleurs, )"
             R"(ajoutez de nouveau le jeu avec son nouveau chemin.)");
   test::attendre([] { return false; }, 4);
@@ -339,7 +370,7 @@ TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
   attendre_page("game-detail.html");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
-  EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "12.0h");
+  EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "12,0\u00A0h");
   EXPECT_NE(evaluer("document.getElementById('fiche-derniere').textContent").get<std::string>().find("novembre 2023"),
             std::string::npos);
   cliquer("[data-action=favori]");
@@ -392,7 +423,8 @@ TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
   fs::remove(test::journal_des_lancements(), ignore);
   cliquer("#mods button[aria-label='Ouvrir le dossier de Celeste']");
   EXPECT_EQ(test::attendre_lancement(), monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste\n");
-  EXPECT_TRUE(attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de « Celeste » ouvert.'"));
+  EXPECT_TRUE(
+      attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de «\u202FCeleste\u202F» ouvert.'"));
 }
 
 TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
@@ -421,7 +453,8 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
     if (c.ouvert.empty()) {
       ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') !== null"));
       EXPECT_EQ(evaluer("document.querySelector('#alerte .texte-alerte').textContent"),
-                "Le dossier de « Sans dossier » est inconnu : son chemin « seul.exe » ne nomme aucun dossier.");
+                "Le dossier de «\u202FSans dossier\u202F» est inconnu\u202F: son chemin «\u202Fseul.exe\u202F» ne "
+                "nomme aucun dossier.");
       test::attendre([] { return false; }, 0.5);
       EXPECT_FALSE(fs::exists(test::journal_des_lancements())) << "the game itself was started";
     } else {

@@ -109,6 +109,24 @@ async function catalogue(forcer) {
 }
 
 const heures = (jeu) => parseFloat(jeu.temps_de_jeu) || 0;
+
+// French typography for the page's own texts: a narrow no-break space before
+// « : ; ! ? » and after «. Only the literal parts change: a game's name or
+// path put in the text is shown as it is.
+function fr(litteraux, ...valeurs) {
+  const typo = (t) => t.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F');
+  return litteraux.reduce((texte, l, i) => texte + typo(l) + (i < valeurs.length ? String(valeurs[i]) : ''), '');
+}
+
+// Play time as a French reader writes it: "12,0 h", "1 000 h". The record's
+// own text ("12.0h") is left as it is; this is only what the page shows.
+const uneDecimale = new Intl.NumberFormat('fr-FR', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+const sansDecimale = new Intl.NumberFormat('fr-FR', { maximumFractionDigits: 0 });
+function tempsDeJeu(jeu) {
+  const h = heures(jeu);
+  if (h > 0) return `${(h >= 1000 ? sansDecimale : uneDecimale).format(h)}\u00A0h`;
+  return jeu.dernier_lancement > 0 ? 'Moins de 0,1\u00A0h' : 'Jamais joué';
+}
 const comparateurNom = new Intl.Collator('fr', { sensitivity: 'base', numeric: true });
 
 function trier(jeux, tri) {
@@ -189,11 +207,11 @@ function alerter(texte) {
 function expliquerEchecLancement(jeu, resultat) {
   const raison = String(resultat).replace(/^Erreur : /, '');
   if (raison === 'Exécutable introuvable') {
-    return `« ${jeu.nom} » ne peut pas être lancé : son exécutable est introuvable (${jeu.executable}). `
+    return fr`« ${jeu.nom} » ne peut pas être lancé : son exécutable est introuvable (${jeu.executable}). `
       + 'S\'il a été déplacé ou réinstallé ailleurs, ajoutez de nouveau le jeu avec son nouveau chemin.';
   }
-  return `« ${jeu.nom} » ne peut pas être lancé : ${raison}. Vérifiez qu'un programme sait ouvrir ce fichier `
-    + '(sous Linux, Wine pour les jeux Windows : voir « Lancer un jeu sous Linux » dans le README de KESTRAVON).';
+  return fr`« ${jeu.nom} » ne peut pas être lancé : ${raison}. Vérifiez qu'un programme sait ouvrir ce fichier `
+    + fr`(sous Linux, Wine pour les jeux Windows : voir « Lancer un jeu sous Linux » dans le README de KESTRAVON).`;
 }
 
 // A cover drawn in the page from the name: shown while the banner loads, and
@@ -245,7 +263,7 @@ async function jouer(jeu) {
     const resultat = await api().lancer_jeu(jeu.executable);
     if (resultat === 'OK') {
       noterLancement(jeu);
-      annoncer(`« ${jeu.nom} » est lancé.`);
+      annoncer(fr`« ${jeu.nom} » est lancé.`);
     } else {
       annoncer(expliquerEchecLancement(jeu, resultat), true);
     }
@@ -261,14 +279,14 @@ async function jouer(jeu) {
 async function ouvrirDossier(jeu) {
   const dossier = dossierDuJeu(jeu.executable);
   if (dossier === null) {
-    annoncer(`Le dossier de « ${jeu.nom} » est inconnu : son chemin « ${jeu.executable} » ne nomme aucun dossier.`, true);
+    annoncer(fr`Le dossier de « ${jeu.nom} » est inconnu : son chemin « ${jeu.executable} » ne nomme aucun dossier.`, true);
     return null;
   }
   const resultat = await api().lancer_jeu(dossier);
   if (resultat === 'OK') {
-    annoncer(`Dossier de « ${jeu.nom} » ouvert.`);
+    annoncer(fr`Dossier de « ${jeu.nom} » ouvert.`);
   } else {
-    annoncer(`Le dossier de « ${jeu.nom} » (${dossier}) ne s'ouvre pas : ${String(resultat).replace(/^Erreur : /, '')}.`,
+    annoncer(fr`Le dossier de « ${jeu.nom} » (${dossier}) ne s'ouvre pas : ${String(resultat).replace(/^Erreur : /, '')}.`,
       true);
   }
   return resultat;
@@ -287,9 +305,9 @@ function carteJeu(jeu, estFavori) {
   carte.dataset.executable = jeu.executable;
   const selection = element('button', 'selection');
   selection.type = 'button';
-  selection.setAttribute('aria-label', `${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
+  selection.setAttribute('aria-label', fr`${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
   selection.append(couverture(jeu), element('span', 'nom', jeu.nom),
-    element('span', 'details', [jeu.plateforme, jeu.temps_de_jeu].filter(Boolean).join(' · ')));
+    element('span', 'details', [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')));
   let minuterie;
   selection.addEventListener('click', (e) => {
     if (e.detail > 1) return;  // the second click of a double-click
@@ -445,7 +463,7 @@ function premierLancement() {
   section.append(
     element('h2', '', 'Bienvenue dans KESTRAVON'),
     texte,
-    element('p', '', 'Pour ajouter un jeu, donnez son nom et le chemin de son exécutable : tapé, collé, '
+    element('p', '', fr`Pour ajouter un jeu, donnez son nom et le chemin de son exécutable : tapé, collé, `
       + 'ou rempli en déposant le fichier sur la fenêtre.'),
     ajouter);
   return section;
@@ -469,7 +487,7 @@ async function initDetail() {
   document.getElementById('fiche-couverture').append(couverture(jeu));
   document.getElementById('fiche-nom').textContent = jeu.nom;
   document.getElementById('fiche-origine').textContent = jeu.plateforme;
-  document.getElementById('fiche-temps').textContent = jeu.temps_de_jeu;
+  document.getElementById('fiche-temps').textContent = tempsDeJeu(jeu);
   document.getElementById('fiche-derniere').textContent =
     jeu.dernier_lancement > 0 ? dateFrancaise(jeu.dernier_lancement) : 'Jamais';
   document.getElementById('fiche-executable').textContent = jeu.executable;
@@ -506,7 +524,7 @@ async function initHistorique() {
   const parties = (await catalogue(false)).filter((j) => j.dernier_lancement > 0)
     .sort((a, b) => b.dernier_lancement - a.dernier_lancement);
   document.getElementById('parties').replaceChildren(...(parties.length
-    ? parties.map((j) => ligneListe(j.nom, `${dateFrancaise(j.dernier_lancement)} · ${j.temps_de_jeu}`, lienDetail(j)))
+    ? parties.map((j) => ligneListe(j.nom, `${dateFrancaise(j.dernier_lancement)} · ${tempsDeJeu(j)}`, lienDetail(j)))
     : [element('li', 'vide', 'Steam n\'a noté aucune partie.')]));
 }
 
@@ -608,7 +626,7 @@ function initEntete(page) {
   aide.type = 'button';
   aide.dataset.action = 'raccourcis';
   aide.setAttribute('aria-label', 'Raccourcis clavier');
-  aide.title = 'Raccourcis clavier ( ? )';
+  aide.title = 'Raccourcis clavier (?)';
   aide.append(element('span', '', '?'));
   aide.addEventListener('click', ouvrirRaccourcis);
   entete.append(marque, nav, ajouter, aide);
@@ -692,8 +710,8 @@ function ouvrirAjout(chemin) {
       if (!PROGRAMME_WINDOWS.test(chemin.value.trim()) && formulaire.dataset.confirme !== chemin.value) {
         formulaire.dataset.confirme = chemin.value;
         valider.textContent = 'Ajouter quand même';
-        return refuser('Ce chemin n\'est pas celui d\'un programme Windows (.exe, .bat, .cmd, .com, .lnk, .msi) : '
-          + 'KESTRAVON l\'ouvrira avec le programme associé. Cliquez sur « Ajouter quand même » pour confirmer.', chemin);
+        return refuser(fr`Ce chemin n'est pas celui d'un programme Windows (.exe, .bat, .cmd, .com, .lnk, .msi) : `
+          + fr`KESTRAVON l'ouvrira avec le programme associé. Cliquez sur « Ajouter quand même » pour confirmer.`, chemin);
       }
       valider.disabled = true;
       try {
@@ -703,12 +721,12 @@ function ouvrirAjout(chemin) {
           const jeu = jeuAffichable(resultat.jeu);
           // A stored executable answers success with the stored record: nothing was added.
           const existant = connus.find((j) => j.executable === jeu.executable);
-          if (existant) return refuser(`Ce jeu est déjà dans la bibliothèque : « ${existant.nom} ».`, chemin);
+          if (existant) return refuser(fr`Ce jeu est déjà dans la bibliothèque : « ${existant.nom} ».`, chemin);
           nouveau.close();
           formulaire.reset();
           delete formulaire.dataset.confirme;
           valider.textContent = 'Ajouter';
-          annoncer(`« ${jeu.nom} » a été ajouté.`);
+          annoncer(fr`« ${jeu.nom} » a été ajouté.`);
           sessionStorage.removeItem(CLES.catalogue);
           document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
         } else {
@@ -795,7 +813,7 @@ function initPage() {
   if (page !== 'index') document.addEventListener('kestravon:catalogue', () => location.reload());
   Promise.resolve()
     .then(() => PAGES[page] && PAGES[page]())
-    .catch((erreur) => annoncer(`Erreur : ${(erreur && erreur.message) || erreur}`, true));
+    .catch((erreur) => annoncer(fr`Erreur : ${(erreur && erreur.message) || erreur}`, true));
 }
 
 initPage();
