@@ -326,6 +326,64 @@ TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
 }
 
+TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
+  std::vector<std::pair<std::string, std::string>> jeux;
+  for (int i = 1; i <= 60; ++i) {
+    const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
+    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
+    jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
+  }
+  stocker_jeux_perso(jeux);
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 63"));
+  const std::string carte = "[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Jeu 40'))";
+  evaluer("(() => { const s = " + carte +
+          ".querySelector('.selection'); s.focus(); s.scrollIntoView({block: 'center'}); return 0; })()");
+  const double haut = evaluer(carte + ".getBoundingClientRect().top");
+  ASSERT_GT(evaluer("window.scrollY").get<double>(), 1000);
+  const std::string retrouvee = "document.activeElement === " + carte + "?.querySelector('.selection') && Math.abs(" +
+                                carte + ".getBoundingClientRect().top - " + std::to_string(haut) + ") < 2";
+
+  // Backspace, a real key press, goes back from the game's page.
+  cliquer(".carte:nth-child(40) .lien-detail");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  fenetre_->appuyer(GDK_KEY_BackSpace);
+  attendre_page("index.html");
+  EXPECT_TRUE(attendre_vrai(retrouvee));
+  fenetre_->capture("page-retour");
+
+  // Alt+Left too, and the search is kept.
+  saisir("#recherche", "jeu 4");
+  EXPECT_EQ(noms_affiches().size(), 10u);
+  cliquer(".carte:first-child .lien-detail");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  evaluer(
+      "(() => { document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowLeft', altKey: true, "
+      "bubbles: true})); return 0; })()");
+  attendre_page("index.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 10"));
+  EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
+  // The scan behind it changes nothing the player sees.
+  test::attendre([] { return false; }, 1);
+  EXPECT_EQ(noms_affiches().size(), 10u);
+
+  // Back to the library by its link, a page loaded anew: the same place,
+  // search and focus, before any scan.
+  evaluer("(() => { const s = " + carte + ".querySelector('.selection'); s.focus(); return 0; })()");
+  const double haut_filtre = evaluer(carte + ".getBoundingClientRect().top");
+  cliquer(".carte:first-child .lien-detail");
+  attendre_page("game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  cliquer(".entete a[href='index.html']");
+  attendre_page("index.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 10"));
+  EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
+  EXPECT_TRUE(attendre_vrai("document.activeElement === " + carte + "?.querySelector('.selection') && Math.abs(" +
+                            carte + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
+}
+
 TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));

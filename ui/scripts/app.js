@@ -8,6 +8,7 @@ const api = () => window.kestravon.api;
 
 const CLES = {
   catalogue: 'kestravon.catalogue',  // sessionStorage: the last scan, for the other pages
+  place: 'kestravon.place',  // sessionStorage: where the player was in the library, to come back to
   favoris: 'kestravon.favoris',
   historique: 'kestravon.historique',
   reglages: 'kestravon.reglages',
@@ -348,20 +349,31 @@ function carteJeu(jeu, estFavori) {
   return carte;
 }
 
-// Each record's card is built once: searching and sorting only move cards,
-// so that a library of thousands stays quick to type into.
-const cartes = new WeakMap();
+// Cards are kept by what they show: searching and sorting only move them,
+// and a refresh that finds the same games reuses their cards (and their
+// decoded covers) instead of building the page again.
+const cartes = new Map();
+const cleDeCarte = (jeu, estFavori) => JSON.stringify([jeu.nom, jeu.plateforme, jeu.executable, jeu.banniere,
+  jeu.temps_de_jeu, jeu.dernier_lancement, estFavori]);
 
 function afficherGrille(jeux, vide) {
   const f = favoris();
   const grille = document.getElementById('jeux');
   grille.replaceChildren(...jeux.map((jeu) => {
-    if (!cartes.has(jeu)) cartes.set(jeu, carteJeu(jeu, f.has(jeu.executable)));
-    return cartes.get(jeu);
+    const cle = cleDeCarte(jeu, f.has(jeu.executable));
+    if (!cartes.has(cle)) cartes.set(cle, carteJeu(jeu, f.has(jeu.executable)));
+    return cartes.get(cle);
   }));
   const etat = document.getElementById('etat');
   etat.textContent = jeux.length === 0 ? vide : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`;
   etat.classList.toggle('vide', jeux.length === 0);
+}
+
+// After a scan, the cards of games it no longer lists are let go.
+function oublierCartesSauf(jeux) {
+  const f = favoris();
+  const gardees = new Set(jeux.map((jeu) => cleDeCarte(jeu, f.has(jeu.executable))));
+  for (const cle of cartes.keys()) if (!gardees.has(cle)) cartes.delete(cle);
 }
 
 // Arrows move through the grid, row by row as it is laid out.
@@ -410,12 +422,16 @@ async function initBibliotheque() {
     afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.');
     document.getElementById('premier-lancement').hidden = jeux.length > 0;
   };
-  const actualiser = async () => {
+  // In the background (coming back), the cards stay as they are until the
+  // scan is done, and the player's place stays where it is.
+  const actualiser = async (enFond = false) => {
     const bouton = document.querySelector('[data-action="actualiser"]');
     bouton.disabled = true;
     grille.setAttribute('aria-busy', 'true');
-    document.body.classList.add('chargement');
-    document.getElementById('etat').textContent = 'Recherche des jeux…';
+    if (!enFond) {
+      document.body.classList.add('chargement');
+      document.getElementById('etat').textContent = 'Recherche des jeux…';
+    }
     try {
       jeux = await catalogue(true);
     } finally {
@@ -423,15 +439,77 @@ async function initBibliotheque() {
       grille.removeAttribute('aria-busy');
       document.body.classList.remove('chargement');
     }
+    const place = enFond ? placeDansLaBibliotheque() : null;
+    oublierCartesSauf(jeux);
     afficher();
+    if (place) revenirA(place);
   };
 
   document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
   for (const champ of [tri, origine, favorisSeulement]) champ.addEventListener('change', afficher);
-  document.querySelector('[data-action="actualiser"]').addEventListener('click', actualiser);
-  document.addEventListener('kestravon:catalogue', actualiser);
-  await actualiser();
+  document.querySelector('[data-action="actualiser"]').addEventListener('click', () => actualiser());
+  document.addEventListener('kestravon:catalogue', () => actualiser());
+  window.addEventListener('pagehide', () => ecrireJson(sessionStorage, CLES.place, placeDansLaBibliotheque()));
+  // Back from the engine's page cache the page is as it was left: the search
+  // field gets its text again (an engine may empty it), and the catalogue is
+  // refreshed behind.
+  window.addEventListener('pageshow', (e) => {
+    if (!e.persisted) return;
+    const place = lireJson(sessionStorage, CLES.place, null);
+    if (place && typeof place.recherche === 'string') recherche.value = place.recherche;
+    actualiser(true);
+  });
+
+  // Coming back to the library: the last catalogue, its search, sort and
+  // filters and the player's place show at once; a scan refreshes it behind.
+  const memo = lireJson(sessionStorage, CLES.catalogue, null);
+  const place = lireJson(sessionStorage, CLES.place, null);
+  if (!Array.isArray(memo)) return actualiser();
+  jeux = memo.map(jeuAffichable);
+  if (place && typeof place === 'object') {
+    recherche.value = typeof place.recherche === 'string' ? place.recherche : '';
+    if (TRIS.includes(place.tri)) tri.value = place.tri;
+    origine.value = ['Steam', 'Personnalisé'].includes(place.origine) ? place.origine : '';
+    favorisSeulement.checked = place.favoris === true;
+  }
+  afficher();
+  if (place && typeof place === 'object') revenirA(place);
+  return actualiser(true);
+}
+
+// Where the player is in the library: the card in focus (or the first one in
+// view) and how far from the top of the window it is, with the search, sort
+// and filters.
+function placeDansLaBibliotheque() {
+  const cartesVues = [...document.querySelectorAll('.grille .carte')];
+  const active = document.activeElement && document.activeElement.closest && document.activeElement.closest('.carte');
+  const reperee = active || cartesVues.find((c) => c.getBoundingClientRect().bottom > 0);
+  return {
+    executable: reperee ? reperee.dataset.executable : null,
+    haut: reperee ? reperee.getBoundingClientRect().top : 0,
+    focus: Boolean(active),
+    recherche: document.getElementById('recherche').value,
+    tri: document.getElementById('tri').value,
+    origine: document.getElementById('origine').value,
+    favoris: document.getElementById('favoris-seulement').checked,
+  };
+}
+
+// Scrolls so that the card is where it was, and gives it the focus back.
+// Cards out of view are laid out only when seen, so their heights settle as
+// the page scrolls: the card is put back in place over a few frames.
+function revenirA(place) {
+  const carte = [...document.querySelectorAll('.grille .carte')].find((c) => c.dataset.executable === place.executable);
+  if (!carte) return;
+  if (place.focus) carte.querySelector('.selection').focus({ preventScroll: true });
+  const haut = Number.isFinite(place.haut) ? place.haut : 0;
+  const ajuster = (restants) => {
+    const ecart = carte.getBoundingClientRect().top - haut;
+    if (Math.abs(ecart) >= 1) window.scrollBy(0, ecart);
+    if (restants > 0) requestAnimationFrame(() => ajuster(restants - 1));
+  };
+  ajuster(5);
 }
 
 // An empty library on first run: where Steam was looked for (the page's own
@@ -597,7 +675,8 @@ const NAVIGATION = [
 
 const RACCOURCIS = [
   ['← → ↑ ↓', 'Se déplacer dans la grille'],
-  ['Entrée', 'Jouer au jeu choisi'],
+  ['Entrée', 'Jouer au jeu choisi (ou double-clic)'],
+  ['Alt + ←', 'Revenir en arrière (ou Retour arrière, ou le bouton « précédent » de la souris)'],
   ['/', 'Rechercher'],
   ['Échap', 'Effacer la recherche, fermer une fenêtre'],
   ['?', 'Afficher ces raccourcis'],
@@ -766,15 +845,28 @@ function initDepot() {
 }
 
 function initClavier() {
+  // The usual gestures go back: Alt+Left, Backspace outside a text field,
+  // and the mouse's back button.
+  document.addEventListener('mouseup', (e) => {
+    if (e.button !== 3) return;
+    e.preventDefault();
+    history.back();
+  });
   document.addEventListener('keydown', (e) => {
+    const champ = e.target.closest && e.target.closest('input, select, textarea');
+    if ((e.altKey && e.key === 'ArrowLeft') || (e.key === 'Backspace' && !champ && !e.ctrlKey && !e.altKey)) {
+      if (document.querySelector('dialog[open]')) return;
+      e.preventDefault();
+      history.back();
+      return;
+    }
     if (e.ctrlKey || e.altKey || e.metaKey) return;
     const alerte = document.getElementById('alerte');
     if (e.key === 'Escape' && alerte && !alerte.hidden && !document.querySelector('dialog[open]')) {
       alerte.hidden = true;
       return;
     }
-    const saisie = e.target.closest && e.target.closest('input, select, textarea');
-    if (saisie || document.querySelector('dialog[open]')) return;
+    if (champ || document.querySelector('dialog[open]')) return;
     if (e.key === '/') {
       const recherche = document.getElementById('recherche');
       if (recherche) {
