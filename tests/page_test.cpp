@@ -78,6 +78,9 @@ class PageTest : public test::TestDeFenetre {
 TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  // A to Z at first; the catalogue's own order is one choice away.
+  EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Portal 2"}));
+  saisir("#tri", "catalogue", "change");
   json attendus = json::array();
   for (const auto& jeu : fenetre_->appeler("scanner_jeux_pc()")) attendus.push_back(jeu["nom"]);
   EXPECT_EQ(noms_affiches(), attendus);
@@ -113,7 +116,11 @@ TEST_F(PageTest, RechercheTriEtFiltres) {
   EXPECT_EQ(noms_affiches().size(), 4u);
   saisir("#tri", "nom", "change");
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Portal 2"}));
+  cliquer("#sens");  // each order turned round
+  EXPECT_EQ(noms_affiches(), json::array({"Portal 2", "Mon Jeu Perso", "Hades", "Celeste"}));
   saisir("#tri", "temps", "change");
+  EXPECT_EQ(noms_affiches().back(), "Portal 2");
+  cliquer("#sens");
   EXPECT_EQ(noms_affiches()[0], "Portal 2");
   saisir("#tri", "recent", "change");
   EXPECT_EQ(noms_affiches()[0], "Celeste");
@@ -167,7 +174,7 @@ TEST_F(PageTest, AjouterUnJeu) {
   // The new game shows without a restart.
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 5"));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
-  EXPECT_EQ(noms_affiches().back(), "Nouveau");
+  EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Nouveau", "Portal 2"}));
 }
 
 TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
@@ -208,7 +215,7 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   cliquer("#ajout button[type=submit]");
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 5"));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
-  EXPECT_EQ(noms_affiches().back(), "Notes");
+  EXPECT_EQ(noms_affiches()[3], "Notes");
 }
 
 TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
@@ -595,7 +602,9 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
   fenetre_->capture("page-noms-hostiles");
   // The detail page too.
-  evaluer("(() => { document.querySelectorAll('.carte .lien-detail')[3].click(); return 0; })()");
+  evaluer(
+      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('onerror'))"
+      ".querySelector('.lien-detail').click(); return 0; })()");
   attendre_page("game-detail.html");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), noms[0]);

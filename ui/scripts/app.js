@@ -40,7 +40,7 @@ function reglages() {
   const r = lireJson(localStorage, CLES.reglages, {});
   return {
     densite: DENSITES.includes(r.densite) ? r.densite : 'normale',
-    tri: TRIS.includes(r.tri) ? r.tri : 'catalogue',
+    tri: TRIS.includes(r.tri) ? r.tri : 'nom',
   };
 }
 
@@ -130,12 +130,14 @@ function tempsDeJeu(jeu) {
 }
 const comparateurNom = new Intl.Collator('fr', { sensitivity: 'base', numeric: true });
 
-function trier(jeux, tri) {
+// Each sort has its natural order (A to Z, most recent, most played, the
+// catalogue's); `inverse` turns it round.
+function trier(jeux, tri, inverse = false) {
   const copie = [...jeux];
   if (tri === 'nom') copie.sort((a, b) => comparateurNom.compare(a.nom, b.nom));
   if (tri === 'recent') copie.sort((a, b) => b.dernier_lancement - a.dernier_lancement);
   if (tri === 'temps') copie.sort((a, b) => heures(b) - heures(a));
-  return copie;  // 'catalogue': the scan's own order
+  return inverse ? copie.reverse() : copie;  // 'catalogue': the scan's own order
 }
 
 function dateFrancaise(secondes) {
@@ -408,14 +410,20 @@ async function initBibliotheque() {
   const tri = document.getElementById('tri');
   const origine = document.getElementById('origine');
   const favorisSeulement = document.getElementById('favoris-seulement');
+  const sens = document.getElementById('sens');
   const grille = document.getElementById('jeux');
   tri.value = reglages().tri;
   let jeux = [];
+  const inverse = () => sens.getAttribute('aria-pressed') === 'true';
+  const montrerSens = (inverser) => {
+    sens.setAttribute('aria-pressed', String(inverser));
+    sens.querySelector('[aria-hidden]').textContent = inverser ? '↑' : '↓';
+  };
 
   const afficher = () => {
     const mots = cleDeRecherche(recherche.value.trim());
     const f = favoris();
-    const visibles = trier(jeux, tri.value).filter((jeu) =>
+    const visibles = trier(jeux, tri.value, inverse()).filter((jeu) =>
       nomCorrespond(jeu, mots)
       && (!origine.value || jeu.plateforme === origine.value)
       && (!favorisSeulement.checked || f.has(jeu.executable)));
@@ -448,6 +456,10 @@ async function initBibliotheque() {
   document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
   for (const champ of [tri, origine, favorisSeulement]) champ.addEventListener('change', afficher);
+  sens.addEventListener('click', () => {
+    montrerSens(!inverse());
+    afficher();
+  });
   document.querySelector('[data-action="actualiser"]').addEventListener('click', () => actualiser());
   document.addEventListener('kestravon:catalogue', () => actualiser());
   window.addEventListener('pagehide', () => ecrireJson(sessionStorage, CLES.place, placeDansLaBibliotheque()));
@@ -472,6 +484,7 @@ async function initBibliotheque() {
     if (TRIS.includes(place.tri)) tri.value = place.tri;
     origine.value = ['Steam', 'Personnalisé'].includes(place.origine) ? place.origine : '';
     favorisSeulement.checked = place.favoris === true;
+    montrerSens(place.inverse === true);
   }
   afficher();
   if (place && typeof place === 'object') revenirA(place);
@@ -493,6 +506,7 @@ function placeDansLaBibliotheque() {
     tri: document.getElementById('tri').value,
     origine: document.getElementById('origine').value,
     favoris: document.getElementById('favoris-seulement').checked,
+    inverse: document.getElementById('sens').getAttribute('aria-pressed') === 'true',
   };
 }
 
