@@ -39,6 +39,9 @@ TEST_F(FenetreTest, FenetreConformeEtCapture) {
   webkit_web_view_get_background_color(vue(), &fond);
   std::unique_ptr<char, decltype(&g_free)> texte_fond(gdk_rgba_to_string(&fond), g_free);
   EXPECT_STREQ(texte_fond.get(), "rgb(15,16,21)");
+  gboolean sombre = FALSE;  // drop-down lists in the page's dark colours
+  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &sombre, nullptr);
+  EXPECT_TRUE(sombre);
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
   // The page script ran under its Content-Security-Policy and showed the empty catalogue.
   EXPECT_TRUE(fenetre_->attendre_vrai("document.getElementById('etat').textContent.startsWith('Aucun jeu')"));

@@ -102,6 +102,8 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
       "[c.querySelector('.nom').textContent, c.querySelector('.initiales').textContent]))");
   EXPECT_EQ(initiales["Portal 2"], "P2");
   EXPECT_EQ(initiales["Mon Jeu Perso"], "MJ");
+  // The whole name in a tooltip, for names the card cuts short.
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('.carte .nom')].every((n) => n.title === n.textContent)"), true);
   EXPECT_EQ(fenetre_->capture("page-bibliotheque"), 0x0F1015u);
 }
 
@@ -358,6 +360,8 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   fenetre_->appuyer(GDK_KEY_BackSpace);
   attendre_page("index.html");
   EXPECT_TRUE(attendre_vrai(retrouvee));
+  test::attendre([] { return false; }, 1);  // the scan behind it keeps the place too
+  EXPECT_TRUE(attendre_vrai(retrouvee));
   fenetre_->capture("page-retour");
 
   // Alt+Left too, and the search is kept.
@@ -378,7 +382,7 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
 
   // Back to the library by its link, a page loaded anew: the same place,
   // search and focus, before any scan.
-  evaluer("(() => { const s = " + carte + ".querySelector('.selection'); s.focus(); return 0; })()");
+  evaluer("(() => { const s = " + carte + ".querySelector('.selection'); s.focus(); scrollTo(0, 0); return 0; })()");
   const double haut_filtre = evaluer(carte + ".getBoundingClientRect().top");
   cliquer(".carte:first-child .lien-detail");
   attendre_page("game-detail.html");
@@ -556,6 +560,11 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
   gtk_window_resize(GTK_WINDOW(fenetre_->fenetre()), 800, 600);
   ASSERT_TRUE(attendre_vrai("window.innerWidth <= 800"));
   EXPECT_EQ(evaluer("document.documentElement.scrollWidth <= window.innerWidth"), true);
+  // The pages keep their names in the navigation, on one line.
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('.lien-nav .libelle')].every((l) => l.offsetWidth > 20 && "
+                    "l.getBoundingClientRect().top === document.querySelector('.lien-nav .libelle')"
+                    ".getBoundingClientRect().top)"),
+            true);
   fenetre_->capture("page-bibliotheque-800x600");
 }
 
@@ -587,6 +596,7 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
       std::string(5000, 'W'),
       "مرحبا بالعالم",
       "🎮 Jeu 🚀 ❤️",
+      "Doom (2016)",
   };
   std::vector<std::pair<std::string, std::string>> jeux;
   for (std::size_t i = 0; i < noms.size(); ++i) {
@@ -596,10 +606,14 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   }
   stocker_jeux_perso(jeux);
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 8"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 9"));
   const json affiches = noms_affiches();
   for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
+  // Initials are letters and digits, never punctuation.
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Doom'))"
+                    ".querySelector('.initiales').textContent"),
+            "D2");
   fenetre_->capture("page-noms-hostiles");
   // The detail page too.
   evaluer(

@@ -224,7 +224,9 @@ function couverture(jeu) {
   let teinte = 0;
   for (const c of jeu.nom) teinte = (teinte * 31 + c.codePointAt(0)) % 360;
   cadre.style.setProperty('--teinte', String(teinte));
-  const initiales = jeu.nom.split(/\s+/).filter(Boolean).slice(0, 2).map((m) => [...m][0]).join('');
+  // The first letter or digit of the first two words that have one: "Doom (2016)" is "D2", not "D(".
+  const initiales = jeu.nom.split(/\s+/).map((m) => m.match(/[\p{L}\p{N}]/u)?.[0]).filter(Boolean).slice(0, 2)
+    .join('');
   cadre.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', jeu.nom));
   if (/^(https:|data:image\/)/.test(jeu.banniere)) {
     const image = element('img', 'banniere');
@@ -309,7 +311,9 @@ function carteJeu(jeu, estFavori) {
   const selection = element('button', 'selection');
   selection.type = 'button';
   selection.setAttribute('aria-label', fr`${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
-  selection.append(couverture(jeu), element('span', 'nom', jeu.nom),
+  const nom = element('span', 'nom', jeu.nom);
+  nom.title = jeu.nom;  // the whole name, when the card cuts it short
+  selection.append(couverture(jeu), nom,
     element('span', 'details', [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')));
   let minuterie;
   selection.addEventListener('click', (e) => {
@@ -336,12 +340,12 @@ function carteJeu(jeu, estFavori) {
   const detail = element('a', 'lien-detail');
   detail.href = lienDetail(jeu);
   detail.setAttribute('aria-label', `Détails de ${jeu.nom}`);
-  detail.title = 'Détails';
   detail.append(icone('more'));
   carte.append(selection, zone, detail);
   if (estFavori) {
-    const marque = icone('favorites');
-    marque.classList.add('marque-favori');
+    const marque = element('span', 'marque-favori');
+    marque.setAttribute('role', 'img');
+    marque.setAttribute('aria-label', 'Favori');
     carte.append(marque);
   }
   if (lancements.has(jeu.executable)) {

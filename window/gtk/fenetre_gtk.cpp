@@ -70,6 +70,8 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   impl_->dossier_uri = impl_->page_uri.substr(0, impl_->page_uri.rfind('/') + 1);
   const GdkRGBA fond = couleur(options.couleur_fond);
 
+  // The page is dark: the pop-ups GTK draws for it (drop-down lists) are too.
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   impl_->fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(impl_->fenetre), options.titre.c_str());
   gtk_window_set_default_size(GTK_WINDOW(impl_->fenetre), options.largeur, options.hauteur);
