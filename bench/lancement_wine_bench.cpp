@@ -1,8 +1,7 @@
 // From a click on Play in the real window to a Windows game running under
 // the real Wine: the page's Play button on a custom game whose executable is
 // the Windows build's recording program, which writes a line when it starts.
-// The first start is cold (no wineserver running: Wine starts its own), the
-// next ones warm. Needs a display (scripts/bench.sh gives it Xvfb).
+// Needs a display (scripts/bench.sh gives it Xvfb).
 // Usage: bench_lancement_wine RECORDER_EXE BOOTED_WINE_PREFIX
 #include <gtk/gtk.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/script_page.hpp"
 #include "launcher/launcher_api.hpp"
 #include "window/fenetre.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
@@ -32,21 +32,8 @@ void tourner(int ms) {
   }
 }
 
-// The script's result as text, the main loop running meanwhile.
 std::string evaluer(WebKitWebView* vue, const std::string& script) {
-  std::string resultat;
-  webkit_web_view_evaluate_javascript(
-      vue, script.c_str(), -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* r, gpointer donnees) {
-        JSCValue* valeur = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), r, nullptr);
-        char* texte = valeur ? jsc_value_to_string(valeur) : nullptr;
-        *static_cast<std::string*>(donnees) = texte ? texte : "null";
-        g_free(texte);
-        if (valeur) g_object_unref(valeur);
-      },
-      &resultat);
-  while (resultat.empty()) tourner(1);
-  return resultat;
+  return kestravon::bench::evaluer_texte(vue, script, tourner);
 }
 
 }  // namespace
@@ -86,8 +73,13 @@ int main(int argc, char** argv) {
 
   const std::string wineserver = "WINEPREFIX='" + prefixe.string() + "' /usr/lib/wine/wineserver";
   std::printf("du clic sur Jouer au jeu démarré sous Wine (ligne écrite par le programme d'essai)\n");
+  // Cold: no wineserver, as for the first Windows program of a session (Wine
+  // ends its server 3 s after the last program). Warm: a server already up,
+  // as while Steam itself runs under Wine.
   for (int essai = 0; essai < 6; ++essai) {
-    if (essai == 0 && std::system((wineserver + " -k 2>/dev/null; " + wineserver + " -w").c_str()) < 0) return 1;
+    const bool froid = essai < 2;
+    if (froid && std::system((wineserver + " -k 2>/dev/null; " + wineserver + " -w").c_str()) < 0) return 1;
+    if (essai == 2 && std::system((wineserver + " -p").c_str()) < 0) return 1;
     fs::remove(journal);
     const auto debut = Horloge::now();
     evaluer(vue, "document.querySelector('.carte .jouer').click(), 0");
@@ -99,9 +91,11 @@ int main(int argc, char** argv) {
       }
     }
     const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-    std::printf("  %-6s %5.0f ms\n", essai == 0 ? "froid" : "chaud", ms);
-    tourner(1000);  // the page's own announcement of the launch, and Wine's start.exe, settle
+    const char* cas = froid ? "sans wineserver" : essai == 2 ? "wineserver tout juste lancé" : "wineserver déjà lancé";
+    std::printf("  %5.0f ms  %s\n", ms, cas);
+    tourner(3500);  // the page takes no second launch of a game within three seconds
   }
+  if (std::system((wineserver + " -k").c_str()) < 0) return 1;
   fs::remove_all(racine);
   return 0;
 }

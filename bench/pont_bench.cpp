@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/monde_synthetique.hpp"
+#include "bench/script_page.hpp"
 #include "launcher/launcher_api.hpp"
 #include "tests/touche_gtk.hpp"
 #include "window/fenetre.hpp"
@@ -125,18 +126,7 @@ int main() {
     dues.push_back(due);
     test::appuyer_touche(GTK_WIDGET(vue), GDK_KEY_a + static_cast<unsigned>(i % 26));
   }
-  std::string figures;
-  webkit_web_view_evaluate_javascript(
-      vue, "window.figures", -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
-        JSCValue* valeur = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), resultat, nullptr);
-        char* texte = valeur ? jsc_value_to_string(valeur) : nullptr;
-        *static_cast<std::string*>(donnees) = texte ? texte : "null";
-        g_free(texte);
-        if (valeur) g_object_unref(valeur);
-      },
-      &figures);
-  while (figures.empty()) tourner(5);
+  const std::string figures = bench::evaluer_texte(vue, "window.figures", tourner);
   const auto m = nlohmann::json::parse(figures);
   const long long debut = m["debut"], fin = m["fin"];
   const auto touches = m["touches"].get<std::vector<long long>>();

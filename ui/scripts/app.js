@@ -704,6 +704,8 @@ function initEntete(page) {
   const entete = document.querySelector('header.entete');
   const marque = element('a', 'marque');
   marque.href = 'index.html';
+  // Narrow windows show some of these as icons alone: each keeps its name.
+  marque.setAttribute('aria-label', 'KESTRAVON');
   marque.append(icone('logo'), element('span', 'nom-marque', 'KESTRAVON'));
   const nav = element('nav', 'navigation');
   nav.setAttribute('aria-label', 'Navigation principale');
@@ -711,12 +713,14 @@ function initEntete(page) {
     const lien = element('a', 'lien-nav');
     lien.href = `${id}.html`;
     if (id === page) lien.setAttribute('aria-current', 'page');
+    lien.setAttribute('aria-label', libelle);
     lien.append(icone(nomIcone), element('span', 'libelle', libelle));
     nav.append(lien);
   }
   const ajouter = element('button', 'bouton principal');
   ajouter.type = 'button';
   ajouter.dataset.action = 'ajouter';
+  ajouter.setAttribute('aria-label', 'Ajouter un jeu');
   ajouter.append(icone('add'), element('span', 'libelle', 'Ajouter un jeu'));
   ajouter.addEventListener('click', () => ouvrirAjout(''));
   const aide = element('button', 'bouton discret');
