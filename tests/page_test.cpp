@@ -70,6 +70,16 @@ class PageTest : public test::TestDeFenetre {
     evaluer("(() => { const e = document.querySelector(" + json(selecteur).dump() + "); e.value = " +
             json(valeur).dump() + "; e.dispatchEvent(new Event('" + evenement + "', {bubbles: true})); return 0; })()");
   }
+  // A script expression: the card of the game whose card shows `texte`.
+  static std::string carte(const std::string& texte) {
+    return "[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes(" + json(texte).dump() + "))";
+  }
+  // Opens a game's page by the "…" link of `carte_js` (a script expression).
+  void ouvrir_fiche(const std::string& carte_js) {
+    evaluer("(() => { " + carte_js + ".querySelector('.lien-detail').click(); return 0; })()");
+    attendre_page("game-detail.html");
+    ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  }
   void cliquer(const std::string& selecteur) {
     evaluer("(() => { document.querySelector(" + json(selecteur).dump() + ").click(); return 0; })()");
   }
@@ -278,9 +288,7 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
-  evaluer(
-      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
-      ".querySelector('.jouer').click(); return 0; })()");
+  evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "«\u202FPortal 2\u202F» est lancé.");
   // The desktop's open action really ran: the recording application got the game.
@@ -304,7 +312,7 @@ TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
-  const std::string portal = "[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))";
+  const std::string portal = carte("Portal 2");
   // A double-click as the toolkit delivers it: two clicks, then dblclick.
   evaluer("(() => { const s = " + portal +
           ".querySelector('.selection');"
@@ -345,18 +353,16 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   stocker_jeux_perso(jeux);
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 63"));
-  const std::string carte = "[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Jeu 40'))";
-  evaluer("(() => { const s = " + carte +
+  const std::string jeu_40 = carte("Jeu 40");
+  evaluer("(() => { const s = " + jeu_40 +
           ".querySelector('.selection'); s.focus(); s.scrollIntoView({block: 'center'}); return 0; })()");
-  const double haut = evaluer(carte + ".getBoundingClientRect().top");
+  const double haut = evaluer(jeu_40 + ".getBoundingClientRect().top");
   ASSERT_GT(evaluer("window.scrollY").get<double>(), 1000);
-  const std::string retrouvee = "document.activeElement === " + carte + "?.querySelector('.selection') && Math.abs(" +
-                                carte + ".getBoundingClientRect().top - " + std::to_string(haut) + ") < 2";
+  const std::string retrouvee = "document.activeElement === " + jeu_40 + "?.querySelector('.selection') && Math.abs(" +
+                                jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut) + ") < 2";
 
   // Backspace, a real key press, goes back from the game's page.
-  cliquer(".carte:nth-child(40) .lien-detail");
-  attendre_page("game-detail.html");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  ouvrir_fiche("document.querySelector('.carte:nth-child(40)')");
   fenetre_->appuyer(GDK_KEY_BackSpace);
   attendre_page("index.html");
   EXPECT_TRUE(attendre_vrai(retrouvee));
@@ -367,9 +373,7 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   // Alt+Left too, and the search is kept.
   saisir("#recherche", "jeu 4");
   EXPECT_EQ(noms_affiches().size(), 10u);
-  cliquer(".carte:first-child .lien-detail");
-  attendre_page("game-detail.html");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  ouvrir_fiche("document.querySelector('.carte:first-child')");
   evaluer(
       "(() => { document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowLeft', altKey: true, "
       "bubbles: true})); return 0; })()");
@@ -382,17 +386,15 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
 
   // Back to the library by its link, a page loaded anew: the same place,
   // search and focus, before any scan.
-  evaluer("(() => { const s = " + carte + ".querySelector('.selection'); s.focus(); scrollTo(0, 0); return 0; })()");
-  const double haut_filtre = evaluer(carte + ".getBoundingClientRect().top");
-  cliquer(".carte:first-child .lien-detail");
-  attendre_page("game-detail.html");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  evaluer("(() => { const s = " + jeu_40 + ".querySelector('.selection'); s.focus(); scrollTo(0, 0); return 0; })()");
+  const double haut_filtre = evaluer(jeu_40 + ".getBoundingClientRect().top");
+  ouvrir_fiche("document.querySelector('.carte:first-child')");
   cliquer(".entete a[href='index.html']");
   attendre_page("index.html");
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 10"));
   EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
-  EXPECT_TRUE(attendre_vrai("document.activeElement === " + carte + "?.querySelector('.selection') && Math.abs(" +
-                            carte + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
+  EXPECT_TRUE(attendre_vrai("document.activeElement === " + jeu_40 + "?.querySelector('.selection') && Math.abs(" +
+                            jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
 }
 
 TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
@@ -400,9 +402,7 @@ TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
-  evaluer(
-      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Celeste'))"
-      ".querySelector('.selection').focus(); return 0; })()");
+  evaluer("(() => { " + carte("Celeste") + ".querySelector('.selection').focus(); return 0; })()");
   fenetre_->appuyer(GDK_KEY_Return);  // a real key press, through GTK to the focused card
   EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste/Celeste.exe\n");
@@ -412,9 +412,7 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
   fs::remove(monde_.drive_c() + "/Steam/steamapps/common/Portal2/Portal2.exe");
-  evaluer(
-      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
-      ".querySelector('.jouer').click(); return 0; })()");
+  evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
   // An alert that names the game and what to do, and stays until dismissed.
   const std::string texte = "document.querySelector('#alerte .texte-alerte').textContent";
   ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
@@ -433,11 +431,7 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
 TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
-  evaluer(
-      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Portal 2'))"
-      ".querySelector('.lien-detail').click(); return 0; })()");
-  attendre_page("game-detail.html");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  ouvrir_fiche(carte("Portal 2"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
   EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "12,0\u00A0h");
   EXPECT_NE(evaluer("document.getElementById('fiche-derniere').textContent").get<std::string>().find("novembre 2023"),
@@ -611,16 +605,10 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
   // Initials are letters and digits, never punctuation.
-  EXPECT_EQ(evaluer("[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('Doom'))"
-                    ".querySelector('.initiales').textContent"),
-            "D2");
+  EXPECT_EQ(evaluer(carte("Doom") + ".querySelector('.initiales').textContent"), "D2");
   fenetre_->capture("page-noms-hostiles");
   // The detail page too.
-  evaluer(
-      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('onerror'))"
-      ".querySelector('.lien-detail').click(); return 0; })()");
-  attendre_page("game-detail.html");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  ouvrir_fiche(carte("onerror"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), noms[0]);
   test::attendre([] { return false; }, 0.5);
   EXPECT_EQ(evaluer("typeof window.pirate"), "undefined");
@@ -655,11 +643,7 @@ TEST_F(PageTest, ChaqueEcritureADesGlyphes) {
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 7"));
   EXPECT_EQ(evaluer("(" + sans_glyphe + ")('.carte .nom', " + json(caracteres).dump() + ")"), json::array());
   fenetre_->capture("page-ecritures");
-  evaluer(
-      "(() => { [...document.querySelectorAll('.carte')].find((c) => c.textContent.includes('日本語'))"
-      ".querySelector('.lien-detail').click(); return 0; })()");
-  attendre_page("game-detail.html");
-  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  ouvrir_fiche(carte("日本語"));
   EXPECT_EQ(evaluer("(" + sans_glyphe + ")('#fiche-nom', " + json(caracteres).dump() + ")"), json::array());
   fenetre_->capture("page-detail-ecritures");
 }

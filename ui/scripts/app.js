@@ -253,7 +253,7 @@ function montrerLancement(executable, enCours) {
     carte.classList.toggle('lancement', enCours);
     carte.querySelector('.jouer .libelle').textContent = enCours ? 'Lancement…' : 'Jouer';
   }
-  const fiche = document.querySelector(`[data-action="jouer"]`);
+  const fiche = document.querySelector('[data-action="jouer"]');
   if (fiche && fiche.dataset.executable === executable) {
     fiche.disabled = enCours;
     fiche.querySelector('.libelle').textContent = enCours ? 'Lancement…' : 'Jouer';
