@@ -12,6 +12,8 @@ namespace {
 template <typename T>
 using Possede = std::unique_ptr<T, void (*)(T*)>;
 
+constexpr unsigned kLimiteMemoireWebMo = 512;
+
 std::string uri_de_fichier(const std::string& chemin_natif) {
   GError* erreur = nullptr;
   std::unique_ptr<char, decltype(&g_free)> uri(g_filename_to_uri(chemin_natif.c_str(), nullptr, &erreur), g_free);
@@ -53,6 +55,37 @@ WebKitWebView* construire_vue_webkit(WebKitWebContext* contexte, WebKitUserConte
                                       "settings", reglages, nullptr));
 }
 
+// The page is a viewer of the launcher's own files: the engine's features it
+// never uses stay off, which keeps the web process small.
+void sans_fonctions_inutiles(WebKitSettings* reglages) {
+  webkit_settings_set_enable_webgl(reglages, FALSE);
+  webkit_settings_set_enable_webaudio(reglages, FALSE);
+  webkit_settings_set_enable_media(reglages, FALSE);
+  webkit_settings_set_enable_media_stream(reglages, FALSE);
+  webkit_settings_set_enable_mediasource(reglages, FALSE);
+  webkit_settings_set_enable_encrypted_media(reglages, FALSE);
+  webkit_settings_set_enable_webrtc(reglages, FALSE);
+  webkit_settings_set_enable_html5_database(reglages, FALSE);
+  // Drawn by the CPU: a page of covers needs no GPU, and the GL compositor
+  // costs the web process about 90 MB (far more where it falls back to
+  // software GL), for slower drawing there.
+  webkit_settings_set_hardware_acceleration_policy(reglages, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
+
+// Caches sized for a handful of local pages rather than the web; the page
+// cache stays, so going back is instant. Above the conservative threshold of
+// the limit the web process frees what it can rebuild (collected script
+// objects, decoded images out of view); it is never killed.
+WebKitWebContext* contexte_web(WebKitWebsiteDataManager* stockage) {
+  WebKitMemoryPressureSettings* pression = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(pression, kLimiteMemoireWebMo);
+  auto* contexte = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", stockage,
+                                                   "memory-pressure-settings", pression, nullptr));
+  webkit_memory_pressure_settings_free(pression);
+  webkit_web_context_set_cache_model(contexte, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+  return contexte;
+}
+
 GdkRGBA couleur(const std::string& texte) {
   GdkRGBA rgba{};
   if (!gdk_rgba_parse(&rgba, texte.c_str())) throw std::runtime_error("couleur invalide : " + texte);
@@ -87,6 +120,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   Possede<WebKitSettings> reglages(webkit_settings_new(), [](WebKitSettings* s) { g_object_unref(s); });
   webkit_settings_set_enable_developer_extras(reglages.get(), FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(reglages.get(), FALSE);
+  sans_fonctions_inutiles(reglages.get());
   // The page keeps its favourites, history and settings in its storage,
   // under the user's data folder (XDG_DATA_HOME/kestravon).
   const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
@@ -95,8 +129,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
       webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(),
                                       nullptr),
       [](WebKitWebsiteDataManager* m) { g_object_unref(m); });
-  Possede<WebKitWebContext> contexte(webkit_web_context_new_with_website_data_manager(stockage.get()),
-                                     [](WebKitWebContext* c) { g_object_unref(c); });
+  Possede<WebKitWebContext> contexte(contexte_web(stockage.get()), [](WebKitWebContext* c) { g_object_unref(c); });
   impl_->vue = construire_vue_webkit(contexte.get(), contenu.get(), reglages.get());
   webkit_web_view_set_background_color(impl_->vue, &fond);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
