@@ -57,7 +57,9 @@ class PageTest : public test::TestDeFenetre {
     test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   }
 
-  json noms_affiches() { return evaluer("[...document.querySelectorAll('.carte .nom')].map((e) => e.textContent)"); }
+  json noms_affiches() {
+    return evaluer("[...document.querySelectorAll('#jeux .carte .nom')].map((e) => e.textContent)");
+  }
   // Waits for the next page after a click that navigates.
   void attendre_page(const std::string& fichier) {
     ASSERT_TRUE(test::attendre([&] {
@@ -72,11 +74,12 @@ class PageTest : public test::TestDeFenetre {
   }
   // A script expression: the card of the game whose card shows `texte`.
   static std::string carte(const std::string& texte) {
-    return "[...document.querySelectorAll('.carte')].find((c) => c.textContent.includes(" + json(texte).dump() + "))";
+    return "[...document.querySelectorAll('#jeux .carte')].find((c) => c.textContent.includes(" + json(texte).dump() +
+           "))";
   }
-  // Opens a game's page by the "…" link of `carte_js` (a script expression).
+  // Opens a game's page by a click on the card `carte_js` (a script expression).
   void ouvrir_fiche(const std::string& carte_js) {
-    evaluer("(() => { " + carte_js + ".querySelector('.lien-detail').click(); return 0; })()");
+    evaluer("(() => { " + carte_js + ".querySelector('.selection').click(); return 0; })()");
     attendre_page("game-detail.html");
     ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   }
@@ -87,7 +90,7 @@ class PageTest : public test::TestDeFenetre {
 
 TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   // A to Z at first; the catalogue's own order is one choice away.
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Portal 2"}));
   saisir("#tri", "catalogue", "change");
@@ -95,7 +98,7 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   for (const auto& jeu : fenetre_->appeler("scanner_jeux_pc()")) attendus.push_back(jeu["nom"]);
   EXPECT_EQ(noms_affiches(), attendus);
   const json details = evaluer(
-      "Object.fromEntries([...document.querySelectorAll('.carte')].map((c) => "
+      "Object.fromEntries([...document.querySelectorAll('#jeux .carte')].map((c) => "
       "[c.querySelector('.nom').textContent, c.querySelector('.details').textContent]))");
   EXPECT_EQ(details["Portal 2"], "Steam · 12,0\u00A0h");  // the record says "12.0h"
   EXPECT_EQ(details["Celeste"], "Steam · 1,5\u00A0h");
@@ -103,23 +106,24 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   // Banners lie over a cover drawn from the name: the custom game's banner
   // (a picture in the record itself) shows; the store's, unreachable here,
   // leave their drawn covers.
-  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('.carte img.banniere').length === 1"));
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte img.banniere').length === 1"));
   EXPECT_TRUE(attendre_vrai(
-      "(() => { const i = document.querySelector('.carte img.banniere'); return i.complete && i.naturalWidth > 0 "
+      "(() => { const i = document.querySelector('#jeux .carte img.banniere'); return i.complete && i.naturalWidth > 0 "
       "&& i.closest('.carte').textContent.includes('Mon Jeu Perso'); })()"));
   const json initiales = evaluer(
-      "Object.fromEntries([...document.querySelectorAll('.carte')].map((c) => "
+      "Object.fromEntries([...document.querySelectorAll('#jeux .carte')].map((c) => "
       "[c.querySelector('.nom').textContent, c.querySelector('.initiales').textContent]))");
   EXPECT_EQ(initiales["Portal 2"], "P2");
   EXPECT_EQ(initiales["Mon Jeu Perso"], "MJ");
   // The whole name in a tooltip, for names the card cuts short.
-  EXPECT_EQ(evaluer("[...document.querySelectorAll('.carte .nom')].every((n) => n.title === n.textContent)"), true);
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('#jeux .carte .nom')].every((n) => n.title === n.textContent)"),
+            true);
   EXPECT_EQ(fenetre_->capture("page-bibliotheque"), 0x0F1015u);
 }
 
 TEST_F(PageTest, RechercheTriEtFiltres) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   saisir("#recherche", "por");
   EXPECT_EQ(noms_affiches(), json::array({"Portal 2"}));
   evaluer(
@@ -153,7 +157,7 @@ TEST_F(PageTest, RechercheSansCasseNiAccents) {
                       {"Ōkami HD", R"(C:\Accents\b.exe)"},
                       {"Œuvre Straße", R"(C:\Accents\c.exe)"}});
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 6"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 6"));
   const struct {
     const char* saisie;
     std::vector<std::string> noms;
@@ -171,7 +175,7 @@ TEST_F(PageTest, RechercheSansCasseNiAccents) {
 
 TEST_F(PageTest, AjouterUnJeu) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   cliquer("[data-action=ajouter]");
   ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
   saisir("#ajout input[name=nom]", "Nouveau");
@@ -184,7 +188,7 @@ TEST_F(PageTest, AjouterUnJeu) {
   saisir("#ajout input[name=chemin]", "C:/Jeux/nouveau.exe");
   cliquer("#ajout button[type=submit]");
   // The new game shows without a restart.
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 5"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Nouveau", "Portal 2"}));
 }
@@ -192,7 +196,7 @@ TEST_F(PageTest, AjouterUnJeu) {
 TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   const std::string liste = test::Monde::lire(monde_.travail() + "/jeux_perso.json");
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   cliquer("[data-action=ajouter]");
   ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
   const std::string message = "document.querySelector('#ajout .message-erreur').textContent";
@@ -225,7 +229,7 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   EXPECT_EQ(evaluer("document.querySelector('#ajout button[type=submit]').textContent"), "Ajouter quand même");
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json").find("notes.txt"), std::string::npos);
   cliquer("#ajout button[type=submit]");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 5"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
   EXPECT_EQ(noms_affiches()[3], "Notes");
 }
@@ -248,7 +252,7 @@ TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
   saisir("#ajout input[name=nom]", "Premier");
   saisir("#ajout input[name=chemin]", R"(C:\Jeux\premier.exe)");
   cliquer("#ajout button[type=submit]");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 1"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 1"));
   EXPECT_EQ(evaluer("document.getElementById('premier-lancement').hidden"), true);
 }
 
@@ -274,7 +278,7 @@ TEST_F(PageTest, TypographieFrancaise) {
   }
   // Texts the page makes as it goes: the add form's refusals, an error, a launch.
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   cliquer("[data-action=ajouter]");
   saisir("#ajout input[name=nom]", "Encore");
   saisir("#ajout input[name=chemin]", R"(C:\Perso\perso.exe)");
@@ -285,7 +289,10 @@ TEST_F(PageTest, TypographieFrancaise) {
 
 TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  // The last games played, by Steam's record, head the library.
+  const std::string recents = "[...document.querySelectorAll('#jeux-recents .nom')].map((e) => e.textContent)";
+  EXPECT_EQ(evaluer(recents), json::array({"Celeste", "Portal 2"}));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
   evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
@@ -295,21 +302,44 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n");
 
+  // The launch from here is later than Steam's record: one date per game.
+  EXPECT_TRUE(attendre_vrai(recents + "[0] === 'Portal 2'"));
+  EXPECT_EQ(evaluer(recents), json::array({"Portal 2", "Celeste"}));
+  EXPECT_EQ(evaluer("document.querySelector('#jeux-recents .details').textContent"), "aujourd’hui");
+  saisir("#recherche", "hades");
+  EXPECT_EQ(evaluer("document.getElementById('recents').hidden"), true);
+
+  // The history is that one list, most recent first: relative dates, then French ones.
   cliquer("a.lien-nav[href='history.html']");
   attendre_page("history.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#lancements .ligne').length === 1"));
-  EXPECT_EQ(evaluer("document.querySelector('#lancements .nom').textContent"), "Portal 2");
-  // Steam's own record of the last games played, most recent first, as French dates.
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#parties .ligne').length === 2"));
   EXPECT_EQ(evaluer("[...document.querySelectorAll('#parties .nom')].map((e) => e.textContent)"),
-            json::array({"Celeste", "Portal 2"}));
-  EXPECT_NE(evaluer("document.querySelector('#parties .details').textContent").get<std::string>().find("mars 2024"),
-            std::string::npos);
+            json::array({"Portal 2", "Celeste"}));
+  const json details = evaluer("[...document.querySelectorAll('#parties .details')].map((e) => e.textContent)");
+  EXPECT_EQ(details[0], "aujourd’hui · 12,0 h");
+  EXPECT_NE(details[1].get<std::string>().find("mars 2024"), std::string::npos);
+  fenetre_->capture("page-historique");
+}
+
+// "hier", "il y a 3 jours", "il y a 2 semaines", then the date: whatever the hour.
+TEST_F(PageTest, DatesRelatives) {
+  ouvrir("history.html");
+  const json dates = evaluer(
+      "(() => { const midi = new Date(2026, 2, 15, 12).getTime(); const s = (j, h) => new Date(2026, 2, 15 - j, h) / "
+      "1000;"
+      " return [datePartie(s(0, 1), midi), datePartie(s(1, 23), midi), datePartie(s(3, 0), midi),"
+      " datePartie(s(15, 12), midi), datePartie(s(40, 12), midi)]; })()");
+  ASSERT_EQ(dates.size(), 5u) << dates;
+  EXPECT_EQ(dates[0], "aujourd’hui");
+  EXPECT_EQ(dates[1], "hier");
+  EXPECT_EQ(dates[2], "il y a 3 jours");
+  EXPECT_EQ(dates[3], "il y a 2 semaines");
+  EXPECT_NE(dates[4].get<std::string>().find("février 2026"), std::string::npos) << dates[4];
 }
 
 TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
   const std::string portal = carte("Portal 2");
@@ -352,8 +382,12 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   }
   stocker_jeux_perso(jeux);
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 63"));
+  ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '63 jeux'"));
+  // Only the cards in and near view are in the page; they come as it scrolls.
+  EXPECT_LT(evaluer("document.querySelectorAll('#jeux .carte').length").get<int>(), 63);
   const std::string jeu_40 = carte("Jeu 40");
+  evaluer("(() => { scrollTo(0, 1500); return 0; })()");
+  ASSERT_TRUE(attendre_vrai(jeu_40 + " !== undefined"));
   evaluer("(() => { const s = " + jeu_40 +
           ".querySelector('.selection'); s.focus(); s.scrollIntoView({block: 'center'}); return 0; })()");
   const double haut = evaluer(jeu_40 + ".getBoundingClientRect().top");
@@ -361,10 +395,13 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   const std::string retrouvee = "document.activeElement === " + jeu_40 + "?.querySelector('.selection') && Math.abs(" +
                                 jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut) + ") < 2";
 
-  // Backspace, a real key press, goes back from the game's page.
-  ouvrir_fiche("document.querySelector('.carte:nth-child(40)')");
+  // Backspace, a real key press, goes back from the game's page, to the page
+  // kept in the engine's page cache: the very same page, at once.
+  evaluer("(() => { window.gardeeEnCache = true; return 0; })()");
+  ouvrir_fiche(jeu_40);
   fenetre_->appuyer(GDK_KEY_BackSpace);
   attendre_page("index.html");
+  EXPECT_EQ(evaluer("window.gardeeEnCache === true"), true);
   EXPECT_TRUE(attendre_vrai(retrouvee));
   test::attendre([] { return false; }, 1);  // the scan behind it keeps the place too
   EXPECT_TRUE(attendre_vrai(retrouvee));
@@ -373,12 +410,12 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   // Alt+Left too, and the search is kept.
   saisir("#recherche", "jeu 4");
   EXPECT_EQ(noms_affiches().size(), 10u);
-  ouvrir_fiche("document.querySelector('.carte:first-child')");
+  ouvrir_fiche("document.querySelector('#jeux .carte:first-child')");
   evaluer(
       "(() => { document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowLeft', altKey: true, "
       "bubbles: true})); return 0; })()");
   attendre_page("index.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 10"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 10"));
   EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
   // The scan behind it changes nothing the player sees.
   test::attendre([] { return false; }, 1);
@@ -388,18 +425,105 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   // search and focus, before any scan.
   evaluer("(() => { const s = " + jeu_40 + ".querySelector('.selection'); s.focus(); scrollTo(0, 0); return 0; })()");
   const double haut_filtre = evaluer(jeu_40 + ".getBoundingClientRect().top");
-  ouvrir_fiche("document.querySelector('.carte:first-child')");
+  ouvrir_fiche("document.querySelector('#jeux .carte:first-child')");
   cliquer(".entete a[href='index.html']");
   attendre_page("index.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 10"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 10"));
   EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
   EXPECT_TRUE(attendre_vrai("document.activeElement === " + jeu_40 + "?.querySelector('.selection') && Math.abs(" +
                             jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
 }
 
+// The card's menu, by right click and by its "…" button; hiding a game takes
+// it out of the library (the stored list untouched) until Réglages shows it again.
+TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {
+  const std::string liste_avant = test::Monde::lire(monde_.travail() + "/jeux_perso.json");
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  const std::string menu = "[...document.querySelectorAll('.menu [role=menuitem]')].map((c) => c.textContent)";
+  evaluer("(() => { const r = " + carte("Celeste") + ".getBoundingClientRect(); " + carte("Celeste") +
+          ".dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true, clientX: r.left + 20, "
+          "clientY: r.top + 20})); return 0; })()");
+  EXPECT_EQ(evaluer(menu),
+            json::array({"Jouer", "Ajouter aux favoris", "Ouvrir le dossier", "Voir la fiche", "Masquer"}));
+  EXPECT_EQ(evaluer("document.activeElement.textContent"), "Jouer");
+  fenetre_->capture("page-menu");
+  // Real keys: up from the first choice is the last; Escape gives the focus back.
+  fenetre_->appuyer(GDK_KEY_Up);
+  EXPECT_TRUE(attendre_vrai("document.activeElement.textContent === 'Masquer'"));
+  fenetre_->appuyer(GDK_KEY_Escape);
+  EXPECT_TRUE(attendre_vrai("document.querySelector('.menu') === null && document.activeElement === " +
+                            carte("Celeste") + ".querySelector('.selection')"));
+
+  // The "…" button: a favourite, then hidden.
+  const auto choisir = [&](const std::string& jeu, const std::string& choix) {
+    evaluer("(() => { " + carte(jeu) + ".querySelector('.menu-carte').click(); return 0; })()");
+    evaluer("(() => { [...document.querySelectorAll('.menu [role=menuitem]')].find((c) => c.textContent === " +
+            json(choix).dump() + ").click(); return 0; })()");
+  };
+  choisir("Celeste", "Ajouter aux favoris");
+  EXPECT_TRUE(attendre_vrai(carte("Celeste") + ".querySelector('.marque-favori') !== null"));
+  choisir("Celeste", "Masquer");
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 3"));
+  EXPECT_EQ(noms_affiches(), json::array({"Hades", "Mon Jeu Perso", "Portal 2"}));
+  EXPECT_EQ(evaluer("document.getElementById('etat').textContent"), "3 jeux · 1 masqué (Réglages, Jeux masqués)");
+  choisir("Mon Jeu Perso", "Masquer");
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 2"));
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json"), liste_avant);
+
+  // Still hidden in a new window, and on the favourites page.
+  fenetre_.reset();
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 2"));
+  ouvrir("favorites.html");
+  EXPECT_TRUE(attendre_vrai("document.getElementById('etat').textContent.includes('1 masqué')"));
+  EXPECT_EQ(evaluer("document.querySelectorAll('#jeux .carte').length"), 0);
+
+  // Réglages lists them by name and shows them again.
+  ouvrir("settings.html");
+  const std::string masques = "[...document.querySelectorAll('#jeux-masques .nom')].map((n) => n.textContent)";
+  ASSERT_TRUE(attendre_vrai(masques + ".length === 2"));
+  EXPECT_EQ(evaluer(masques), json::array({"Celeste", "Mon Jeu Perso"}));
+  fenetre_->capture("page-reglages-masques");
+  cliquer("#jeux-masques button");
+  EXPECT_EQ(evaluer(masques), json::array({"Mon Jeu Perso"}));
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 3"));
+  EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Portal 2"}));
+}
+
+// Refreshing again and again leaves the page as it was: the same elements,
+// the same cards (with their decoded covers), only those near the view.
+TEST_F(PageTest, LesActualisationsNeFontPasGrandirLaPage) {
+  std::vector<std::pair<std::string, std::string>> jeux;
+  for (int i = 1; i <= 150; ++i) {
+    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + std::to_string(i) + ".exe", "MZ");
+    jeux.emplace_back("Jeu " + std::to_string(i), R"(C:\Beaucoup\)" + std::to_string(i) + ".exe");
+  }
+  stocker_jeux_perso(jeux);
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '153 jeux'"));
+  const std::string actualiser =
+      "(() => { const b = document.querySelector('[data-action=\"actualiser\"]'); b.click(); return b.disabled; })()";
+  const std::string fini = "!document.querySelector('[data-action=\"actualiser\"]').disabled";
+  ASSERT_EQ(evaluer(actualiser), true);
+  ASSERT_TRUE(attendre_vrai(fini));
+  const json elements = evaluer("document.getElementsByTagName('*').length");
+  const json cartes = evaluer("document.querySelectorAll('#jeux .carte').length");
+  EXPECT_LT(cartes.get<int>(), 60);
+  evaluer("(() => { document.querySelector('#jeux .carte').dataset.temoin = 'premiere'; return 0; })()");
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(evaluer(actualiser), true);
+    ASSERT_TRUE(attendre_vrai(fini));
+  }
+  EXPECT_EQ(evaluer("document.getElementsByTagName('*').length"), elements);
+  EXPECT_EQ(evaluer("document.querySelectorAll('#jeux .carte').length"), cartes);
+  EXPECT_EQ(evaluer("document.querySelector('#jeux .carte').dataset.temoin"), "premiere");
+}
+
 TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
   evaluer("(() => { " + carte("Celeste") + ".querySelector('.selection').focus(); return 0; })()");
@@ -410,7 +534,7 @@ TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
 
 TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   fs::remove(monde_.drive_c() + "/Steam/steamapps/common/Portal2/Portal2.exe");
   evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
   // An alert that names the game and what to do, and stays until dismissed.
@@ -430,7 +554,7 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
 
 TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   ouvrir_fiche(carte("Portal 2"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
   EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "12,0\u00A0h");
@@ -448,7 +572,7 @@ TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
 
   // A new window, with its own web process, on the same storage.
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   EXPECT_EQ(evaluer("document.body.dataset.densite"), "large");
   EXPECT_EQ(evaluer("document.getElementById('tri').value"), "nom");
   EXPECT_EQ(noms_affiches()[0], "Celeste");
@@ -458,7 +582,7 @@ TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
   EXPECT_EQ(noms_affiches(), json::array({"Portal 2"}));
   cliquer("a.lien-nav[href='favorites.html']");
   attendre_page("favorites.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 1"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 1"));
 }
 
 TEST_F(PageTest, ChaquePageDepuisLaNavigation) {
@@ -528,7 +652,7 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
 
 TEST_F(PageTest, ClavierEtFenetreEtroite) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   // Real key presses, through GTK. "/" goes to the search field, Escape clears it.
   evaluer("(() => { document.querySelector('.selection').focus(); return 0; })()");
   fenetre_->appuyer(GDK_KEY_slash);
@@ -536,13 +660,14 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
   saisir("#recherche", "cel");
   EXPECT_EQ(noms_affiches(), json::array({"Celeste"}));
   fenetre_->appuyer(GDK_KEY_Escape);
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   // Arrows move through the grid.
-  evaluer("(() => { document.querySelector('.selection').focus(); return 0; })()");
+  evaluer("(() => { document.querySelector('#jeux .selection').focus(); return 0; })()");
   fenetre_->appuyer(GDK_KEY_Right);
-  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.selection')].indexOf(document.activeElement) === 1"));
+  const std::string indice = "[...document.querySelectorAll('#jeux .selection')].indexOf(document.activeElement)";
+  ASSERT_TRUE(attendre_vrai(indice + " === 1"));
   fenetre_->appuyer(GDK_KEY_Left);
-  ASSERT_TRUE(attendre_vrai("[...document.querySelectorAll('.selection')].indexOf(document.activeElement) === 0"));
+  ASSERT_TRUE(attendre_vrai(indice + " === 0"));
   // "?" lists the shortcuts.
   fenetre_->appuyer(GDK_KEY_question);
   ASSERT_TRUE(attendre_vrai("document.getElementById('raccourcis') && document.getElementById('raccourcis').open"));
@@ -564,7 +689,7 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
 
 TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 4"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
   evaluer(
       "(() => { const d = new DataTransfer(); d.setData('text/uri-list', 'file:///home/joueur/Jeux/Mon%20jeu.exe');"
       "window.dispatchEvent(new DragEvent('drop', {dataTransfer: d, bubbles: true, cancelable: true})); return 0; "
@@ -600,7 +725,7 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   }
   stocker_jeux_perso(jeux);
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 9"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 9"));
   const json affiches = noms_affiches();
   for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
@@ -640,7 +765,7 @@ TEST_F(PageTest, ChaqueEcritureADesGlyphes) {
   })";
   const std::string caracteres = "原日本語のゲ한국عربية🎮🚀";
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('.carte').length === 7"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 7"));
   EXPECT_EQ(evaluer("(" + sans_glyphe + ")('.carte .nom', " + json(caracteres).dump() + ")"), json::array());
   fenetre_->capture("page-ecritures");
   ouvrir_fiche(carte("日本語"));

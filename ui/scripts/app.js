@@ -7,9 +7,10 @@
 const api = () => window.kestravon.api;
 
 const CLES = {
-  catalogue: 'kestravon.catalogue',  // sessionStorage: the last scan, for the other pages
+  catalogue: 'kestravon.catalogue',  // the last scan: shown at once at start and by the other pages
   place: 'kestravon.place',  // sessionStorage: where the player was in the library, to come back to
   favoris: 'kestravon.favoris',
+  masques: 'kestravon.masques',  // hidden from the library; the stored records are never touched
   historique: 'kestravon.historique',
   reglages: 'kestravon.reglages',
 };
@@ -31,8 +32,10 @@ function lireJson(stockage, cle, defaut) {
 function ecrireJson(stockage, cle, valeur) {
   try {
     stockage.setItem(cle, JSON.stringify(valeur));
+    return true;
   } catch (e) {
     // Storage full or refused: the page works on without it.
+    return false;
   }
 }
 
@@ -44,17 +47,23 @@ function reglages() {
   };
 }
 
-function favoris() {
-  const liste = lireJson(localStorage, CLES.favoris, []);
+// Favourites and hidden games: sets of executables kept by the page.
+function ensemble(cle) {
+  const liste = lireJson(localStorage, cle, []);
   return new Set(Array.isArray(liste) ? liste.filter((e) => typeof e === 'string') : []);
 }
 
-function basculerFavori(executable) {
-  const f = favoris();
-  if (f.has(executable)) f.delete(executable); else f.add(executable);
-  ecrireJson(localStorage, CLES.favoris, [...f]);
-  return f.has(executable);
+function basculer(cle, executable) {
+  const e = ensemble(cle);
+  if (e.has(executable)) e.delete(executable); else e.add(executable);
+  ecrireJson(localStorage, cle, [...e]);
+  return e.has(executable);
 }
+
+const favoris = () => ensemble(CLES.favoris);
+const basculerFavori = (executable) => basculer(CLES.favoris, executable);
+const masques = () => ensemble(CLES.masques);
+const basculerMasque = (executable) => basculer(CLES.masques, executable);
 
 function historique() {
   const liste = lireJson(localStorage, CLES.historique, []);
@@ -101,11 +110,12 @@ function jeuAffichable(brut) {
 
 async function catalogue(forcer) {
   if (!forcer) {
-    const memo = lireJson(sessionStorage, CLES.catalogue, null);
+    const memo = lireJson(localStorage, CLES.catalogue, null);
     if (Array.isArray(memo)) return memo.map(jeuAffichable);
   }
   const jeux = await api().scanner_jeux_pc();
-  ecrireJson(sessionStorage, CLES.catalogue, jeux);
+  // A catalogue too large for the storage is not kept, and an older one never stands in for it.
+  if (!ecrireJson(localStorage, CLES.catalogue, jeux)) localStorage.removeItem(CLES.catalogue);
   return (Array.isArray(jeux) ? jeux : []).map(jeuAffichable);
 }
 
@@ -135,13 +145,40 @@ const comparateurNom = new Intl.Collator('fr', { sensitivity: 'base', numeric: t
 function trier(jeux, tri, inverse = false) {
   const copie = [...jeux];
   if (tri === 'nom') copie.sort((a, b) => comparateurNom.compare(a.nom, b.nom));
-  if (tri === 'recent') copie.sort((a, b) => b.dernier_lancement - a.dernier_lancement);
+  if (tri === 'recent') {
+    const dates = datesDesLancements();
+    copie.sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates));
+  }
   if (tri === 'temps') copie.sort((a, b) => heures(b) - heures(a));
   return inverse ? copie.reverse() : copie;  // 'catalogue': the scan's own order
 }
 
 function dateFrancaise(secondes) {
   return new Date(secondes * 1000).toLocaleString('fr-FR', { dateStyle: 'long', timeStyle: 'short' });
+}
+
+// One last-played date per game, in seconds: Steam's record or the
+// launcher's own last launch of it, whichever is later.
+function datesDesLancements() {
+  const dates = new Map();
+  for (const l of historique()) {
+    const secondes = Number(l.date) / 1000;
+    if (Number.isFinite(secondes) && secondes > (dates.get(l.executable) ?? 0)) dates.set(l.executable, secondes);
+  }
+  return dates;
+}
+const dernierePartie = (jeu, dates) => Math.max(jeu.dernier_lancement, dates.get(jeu.executable) ?? 0);
+
+// "aujourd'hui", "hier", "il y a 3 jours", "il y a 2 semaines"; the date
+// itself beyond a month.
+const relatif = new Intl.RelativeTimeFormat('fr', { numeric: 'auto' });
+function datePartie(secondes, maintenant = Date.now()) {
+  const jour = (ms) => new Date(ms).setHours(0, 0, 0, 0);
+  const jours = Math.max(0, Math.round((jour(maintenant) - jour(secondes * 1000)) / 86400000));
+  const insecable = (texte) => texte.replace(/(\d) /g, '$1\u00A0');  // "3 jours" never split across lines
+  if (jours < 7) return insecable(relatif.format(-jours, 'day'));
+  if (jours < 31) return insecable(relatif.format(-Math.floor(jours / 7), 'week'));
+  return dateFrancaise(secondes);
 }
 
 // The folder that holds the executable: the desktop opens it.
@@ -268,6 +305,7 @@ async function jouer(jeu) {
     const resultat = await api().lancer_jeu(jeu.executable);
     if (resultat === 'OK') {
       noterLancement(jeu);
+      document.dispatchEvent(new CustomEvent('kestravon:marques'));
       annoncer(fr`« ${jeu.nom} » est lancé.`);
     } else {
       annoncer(expliquerEchecLancement(jeu, resultat), true);
@@ -297,6 +335,32 @@ async function ouvrirDossier(jeu) {
   return resultat;
 }
 
+// The card's menu: what a player does with a game without opening its page.
+// Pages showing cards redraw them on "kestravon:marques" (a favourite or a
+// hidden game changed).
+function ouvrirMenuDeJeu(jeu, position, origine) {
+  const estFavori = favoris().has(jeu.executable);
+  const marquer = (basculement, annonce) => () => {
+    basculement(jeu.executable);
+    annoncer(annonce);
+    document.dispatchEvent(new CustomEvent('kestravon:marques'));
+  };
+  ouvrirMenu(`Actions pour ${jeu.nom}`, [
+    { libelle: 'Jouer', action: () => jouer(jeu) },
+    {
+      libelle: estFavori ? 'Retirer des favoris' : 'Ajouter aux favoris',
+      action: marquer(basculerFavori, estFavori ? fr`« ${jeu.nom} » n'est plus un favori.` : fr`« ${jeu.nom} » est un favori.`),
+    },
+    { libelle: 'Ouvrir le dossier', action: () => ouvrirDossier(jeu) },
+    { libelle: 'Voir la fiche', action: () => { location.href = lienDetail(jeu); } },
+    {
+      libelle: 'Masquer',
+      action: marquer(basculerMasque,
+        fr`« ${jeu.nom} » est masqué. Pour le revoir : Réglages, Jeux masqués.`),
+    },
+  ], position, origine);
+}
+
 // ---------------------------------------------------------------- the grid
 
 // How long a first click waits for a second one before it opens the game's
@@ -305,7 +369,7 @@ const DELAI_DOUBLE_CLIC = 300;
 
 // A card: a click on it opens the game's page; double-click, Enter and its
 // Play button (shown on hover and focus) start the game.
-function carteJeu(jeu, estFavori) {
+function carteJeu(jeu, estFavori, details = [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')) {
   const carte = element('li', 'carte');
   carte.dataset.executable = jeu.executable;
   const selection = element('button', 'selection');
@@ -313,8 +377,7 @@ function carteJeu(jeu, estFavori) {
   selection.setAttribute('aria-label', fr`${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
   const nom = element('span', 'nom', jeu.nom);
   nom.title = jeu.nom;  // the whole name, when the card cuts it short
-  selection.append(couverture(jeu), nom,
-    element('span', 'details', [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')));
+  selection.append(couverture(jeu), nom, element('span', 'details', details));
   let minuterie;
   selection.addEventListener('click', (e) => {
     if (e.detail > 1) return;  // the second click of a double-click
@@ -326,9 +389,14 @@ function carteJeu(jeu, estFavori) {
     jouer(jeu);
   });
   selection.addEventListener('keydown', (e) => {
-    if (e.key !== 'Enter') return;
-    e.preventDefault();
-    jouer(jeu);
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      jouer(jeu);
+    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      const cadre = selection.getBoundingClientRect();
+      ouvrirMenuDeJeu(jeu, { x: cadre.left + 12, y: cadre.top + 12 }, selection);
+    }
   });
   const zone = element('div', 'zone-jouer');
   const bouton = element('button', 'jouer');
@@ -337,11 +405,20 @@ function carteJeu(jeu, estFavori) {
   bouton.append(icone('open_in_app'), element('span', 'libelle', 'Jouer'));
   bouton.addEventListener('click', () => jouer(jeu));
   zone.append(bouton);
-  const detail = element('a', 'lien-detail');
-  detail.href = lienDetail(jeu);
-  detail.setAttribute('aria-label', `Détails de ${jeu.nom}`);
-  detail.append(icone('more'));
-  carte.append(selection, zone, detail);
+  const plus = element('button', 'menu-carte');
+  plus.type = 'button';
+  plus.setAttribute('aria-haspopup', 'menu');
+  plus.setAttribute('aria-label', `Actions pour ${jeu.nom}`);
+  plus.append(icone('more'));
+  plus.addEventListener('click', () => {
+    const cadre = plus.getBoundingClientRect();
+    ouvrirMenuDeJeu(jeu, { x: cadre.left, y: cadre.bottom + 4 }, plus);
+  });
+  carte.addEventListener('contextmenu', (e) => {
+    e.preventDefault();
+    ouvrirMenuDeJeu(jeu, { x: e.clientX, y: e.clientY }, selection);
+  });
+  carte.append(selection, zone, plus);
   if (estFavori) {
     const marque = element('span', 'marque-favori');
     marque.setAttribute('role', 'img');
@@ -355,44 +432,55 @@ function carteJeu(jeu, estFavori) {
   return carte;
 }
 
-// Cards are kept by what they show: searching and sorting only move them,
-// and a refresh that finds the same games reuses their cards (and their
-// decoded covers) instead of building the page again.
-const cartes = new Map();
-const cleDeCarte = (jeu, estFavori) => JSON.stringify([jeu.nom, jeu.plateforme, jeu.executable, jeu.banniere,
-  jeu.temps_de_jeu, jeu.dernier_lancement, estFavori]);
+// The page's grid: cards are kept by what they show, so searching, sorting
+// and a refresh that finds the same games reuse them (and their decoded covers).
+let grille = null;
+let favorisAffiches = new Set();  // read once for each showing, not for each card
+const cleDeCarte = (jeu) => JSON.stringify([jeu.nom, jeu.plateforme, jeu.executable, jeu.banniere,
+  jeu.temps_de_jeu, jeu.dernier_lancement, favorisAffiches.has(jeu.executable)]);
 
-function afficherGrille(jeux, vide) {
-  const f = favoris();
-  const grille = document.getElementById('jeux');
-  grille.replaceChildren(...jeux.map((jeu) => {
-    const cle = cleDeCarte(jeu, f.has(jeu.executable));
-    if (!cartes.has(cle)) cartes.set(cle, carteJeu(jeu, f.has(jeu.executable)));
-    return cartes.get(cle);
-  }));
+// `note` follows the count of games shown (hidden games, for one).
+function afficherGrille(jeux, vide, note = '') {
+  favorisAffiches = favoris();
+  grille ??= new GrilleVirtuelle(document.getElementById('jeux'),
+    (jeu) => carteJeu(jeu, favorisAffiches.has(jeu.executable)), cleDeCarte);
+  grille.montrer(jeux);
   const etat = document.getElementById('etat');
-  etat.textContent = jeux.length === 0 ? vide : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`;
+  etat.textContent = (jeux.length === 0 ? vide : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`)
+    + (note ? ` · ${note}` : '');
   etat.classList.toggle('vide', jeux.length === 0);
 }
 
-// After a scan, the cards of games it no longer lists are let go.
-function oublierCartesSauf(jeux) {
-  const f = favoris();
-  const gardees = new Set(jeux.map((jeu) => cleDeCarte(jeu, f.has(jeu.executable))));
-  for (const cle of cartes.keys()) if (!gardees.has(cle)) cartes.delete(cle);
+const nombreDeMasques = (n) => (n === 0 ? '' : `${n} masqué${n > 1 ? 's' : ''} (Réglages, Jeux masqués)`);
+
+// The row of the last games played, above the library; hidden while the
+// player searches or filters.
+const RECENTS_MAX = 10;
+function afficherRecents(jeux, f) {
+  const section = document.getElementById('recents');
+  const dates = datesDesLancements();
+  const recents = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0)
+    .sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates)).slice(0, RECENTS_MAX);
+  section.hidden = recents.length === 0;
+  document.getElementById('jeux-recents').replaceChildren(...recents.map((jeu) =>
+    carteJeu(jeu, f.has(jeu.executable), datePartie(dernierePartie(jeu, dates)))));
 }
 
 // Arrows move through the grid, row by row as it is laid out.
 function deplacerDansGrille(evenement) {
-  const boutons = [...document.querySelectorAll('.grille .selection')];
-  const i = boutons.indexOf(document.activeElement);
-  if (i < 0) return false;
-  const haut = boutons[0].getBoundingClientRect().top;
-  const colonnes = Math.max(1, boutons.filter((b) => b.getBoundingClientRect().top === haut).length);
+  const carte = document.activeElement && document.activeElement.closest && document.activeElement.closest('.carte');
+  const rangee = carte && carte.closest('.rangee');
+  if (rangee && (evenement.key === 'ArrowLeft' || evenement.key === 'ArrowRight')) {
+    const voisine = evenement.key === 'ArrowLeft' ? carte.previousElementSibling : carte.nextElementSibling;
+    voisine?.querySelector('.selection').focus();
+    return true;
+  }
+  if (!grille || !carte || !grille.liste.contains(carte)) return false;
+  const i = grille.indiceDe(carte.dataset.executable);
+  const colonnes = grille.geometrie ? grille.geometrie.colonnes : 1;
   const pas = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -colonnes, ArrowDown: colonnes }[evenement.key];
-  const cible = boutons[Math.min(boutons.length - 1, Math.max(0, i + pas))];
-  cible.focus();
-  cible.scrollIntoView({ block: 'nearest' });
+  const cible = grille.amener(Math.min(grille.jeux.length - 1, Math.max(0, i + pas)));
+  if (cible) cible.querySelector('.selection').focus({ preventScroll: true });
   return true;
 }
 
@@ -415,7 +503,7 @@ async function initBibliotheque() {
   const origine = document.getElementById('origine');
   const favorisSeulement = document.getElementById('favoris-seulement');
   const sens = document.getElementById('sens');
-  const grille = document.getElementById('jeux');
+  const liste = document.getElementById('jeux');
   tri.value = reglages().tri;
   let jeux = [];
   const inverse = () => sens.getAttribute('aria-pressed') === 'true';
@@ -424,14 +512,24 @@ async function initBibliotheque() {
     sens.querySelector('[aria-hidden]').textContent = inverser ? '↑' : '↓';
   };
 
+  // Sorted once for each order, not on every key press.
+  let trie = null;
   const afficher = () => {
     const mots = cleDeRecherche(recherche.value.trim());
     const f = favoris();
-    const visibles = trier(jeux, tri.value, inverse()).filter((jeu) =>
-      nomCorrespond(jeu, mots)
-      && (!origine.value || jeu.plateforme === origine.value)
-      && (!favorisSeulement.checked || f.has(jeu.executable)));
-    afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.');
+    const m = masques();
+    trie ??= trier(jeux, tri.value, inverse());
+    let caches = 0;
+    const visibles = trie.filter((jeu) => {
+      if (!nomCorrespond(jeu, mots) || (origine.value && jeu.plateforme !== origine.value)
+        || (favorisSeulement.checked && !f.has(jeu.executable))) return false;
+      if (m.has(jeu.executable)) ++caches;
+      return !m.has(jeu.executable);
+    });
+    afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.',
+      nombreDeMasques(caches));
+    const filtre = mots || origine.value || favorisSeulement.checked;
+    afficherRecents(filtre ? [] : jeux.filter((jeu) => !m.has(jeu.executable)), f);
     document.getElementById('premier-lancement').hidden = jeux.length > 0;
   };
   // In the background (coming back), the cards stay as they are until the
@@ -439,7 +537,7 @@ async function initBibliotheque() {
   const actualiser = async (enFond = false) => {
     const bouton = document.querySelector('[data-action="actualiser"]');
     bouton.disabled = true;
-    grille.setAttribute('aria-busy', 'true');
+    liste.setAttribute('aria-busy', 'true');
     if (!enFond) {
       document.body.classList.add('chargement');
       document.getElementById('etat').textContent = 'Recherche des jeux…';
@@ -448,24 +546,33 @@ async function initBibliotheque() {
       jeux = await catalogue(true);
     } finally {
       bouton.disabled = false;
-      grille.removeAttribute('aria-busy');
+      liste.removeAttribute('aria-busy');
       document.body.classList.remove('chargement');
     }
     const place = enFond ? placeDansLaBibliotheque() : null;
-    oublierCartesSauf(jeux);
+    trie = null;
     afficher();
     if (place) revenirA(place);
   };
 
   document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
-  for (const champ of [tri, origine, favorisSeulement]) champ.addEventListener('change', afficher);
+  tri.addEventListener('change', () => {
+    trie = null;
+    afficher();
+  });
+  for (const champ of [origine, favorisSeulement]) champ.addEventListener('change', afficher);
   sens.addEventListener('click', () => {
     montrerSens(!inverse());
+    trie = null;
     afficher();
   });
   document.querySelector('[data-action="actualiser"]').addEventListener('click', () => actualiser());
   document.addEventListener('kestravon:catalogue', () => actualiser());
+  document.addEventListener('kestravon:marques', () => {
+    trie = null;  // a launch changes the order by last game played
+    afficher();
+  });
   window.addEventListener('pagehide', () => ecrireJson(sessionStorage, CLES.place, placeDansLaBibliotheque()));
   // Back from the engine's page cache the page is as it was left: the search
   // field gets its text again (an engine may empty it), and the catalogue is
@@ -473,16 +580,22 @@ async function initBibliotheque() {
   window.addEventListener('pageshow', (e) => {
     if (!e.persisted) return;
     const place = lireJson(sessionStorage, CLES.place, null);
-    if (place && typeof place.recherche === 'string') recherche.value = place.recherche;
-    actualiser(true);
+    if (place && typeof place.recherche === 'string' && recherche.value !== place.recherche) {
+      recherche.value = place.recherche;
+      afficher();
+    }
+    // The page is painted first; the refresh follows.
+    requestAnimationFrame(() => setTimeout(() => actualiser(true), 0));
   });
 
-  // Coming back to the library: the last catalogue, its search, sort and
-  // filters and the player's place show at once; a scan refreshes it behind.
-  const memo = lireJson(sessionStorage, CLES.catalogue, null);
+  // At start and coming back, the last catalogue shows at once (with, coming
+  // back, its search, sort and filters and the player's place); a scan
+  // refreshes it behind.
+  const memo = lireJson(localStorage, CLES.catalogue, null);
   const place = lireJson(sessionStorage, CLES.place, null);
   if (!Array.isArray(memo)) return actualiser();
   jeux = memo.map(jeuAffichable);
+  trie = null;
   if (place && typeof place === 'object') {
     recherche.value = typeof place.recherche === 'string' ? place.recherche : '';
     if (TRIS.includes(place.tri)) tri.value = place.tri;
@@ -515,19 +628,10 @@ function placeDansLaBibliotheque() {
 }
 
 // Scrolls so that the card is where it was, and gives it the focus back.
-// Cards out of view are laid out only when seen, so their heights settle as
-// the page scrolls: the card is put back in place over a few frames.
 function revenirA(place) {
-  const carte = [...document.querySelectorAll('.grille .carte')].find((c) => c.dataset.executable === place.executable);
-  if (!carte) return;
-  if (place.focus) carte.querySelector('.selection').focus({ preventScroll: true });
-  const haut = Number.isFinite(place.haut) ? place.haut : 0;
-  const ajuster = (restants) => {
-    const ecart = carte.getBoundingClientRect().top - haut;
-    if (Math.abs(ecart) >= 1) window.scrollBy(0, ecart);
-    if (restants > 0) requestAnimationFrame(() => ajuster(restants - 1));
-  };
-  ajuster(5);
+  if (!grille) return;
+  const carte = grille.amener(grille.indiceDe(place.executable), Number.isFinite(place.haut) ? place.haut : 0);
+  if (carte && place.focus) carte.querySelector('.selection').focus({ preventScroll: true });
 }
 
 // An empty library on first run: where Steam was looked for (the page's own
@@ -566,9 +670,17 @@ function premierLancement() {
 }
 
 async function initFavoris() {
-  const f = favoris();
-  const jeux = (await catalogue(false)).filter((jeu) => f.has(jeu.executable));
-  afficherGrille(jeux, 'Aucun favori. Ouvrez la fiche d\'un jeu pour l\'ajouter à vos favoris.');
+  const tous = await catalogue(false);
+  const afficher = () => {
+    const f = favoris();
+    const m = masques();
+    const jeux = tous.filter((jeu) => f.has(jeu.executable));
+    afficherGrille(jeux.filter((jeu) => !m.has(jeu.executable)),
+      fr`Aucun favori. Ajoutez-en par le menu « … » d'un jeu ou depuis sa fiche.`,
+      nombreDeMasques(jeux.filter((jeu) => m.has(jeu.executable)).length));
+  };
+  document.addEventListener('kestravon:marques', afficher);
+  afficher();
 }
 
 async function initDetail() {
@@ -584,8 +696,9 @@ async function initDetail() {
   document.getElementById('fiche-nom').textContent = jeu.nom;
   document.getElementById('fiche-origine').textContent = jeu.plateforme;
   document.getElementById('fiche-temps').textContent = tempsDeJeu(jeu);
-  document.getElementById('fiche-derniere').textContent =
-    jeu.dernier_lancement > 0 ? dateFrancaise(jeu.dernier_lancement) : 'Jamais';
+  const derniere = dernierePartie(jeu, datesDesLancements());
+  document.getElementById('fiche-derniere').textContent = derniere > 0 ? datePartie(derniere) : 'Jamais';
+  if (derniere > 0) document.getElementById('fiche-derniere').title = dateFrancaise(derniere);
   document.getElementById('fiche-executable').textContent = jeu.executable;
   document.getElementById('fiche').hidden = false;
 
@@ -601,6 +714,18 @@ async function initDetail() {
   jouerIci.dataset.executable = jeu.executable;
   jouerIci.addEventListener('click', () => jouer(jeu));
   document.querySelector('[data-action="dossier"]').addEventListener('click', () => ouvrirDossier(jeu));
+  const masquer = document.querySelector('[data-action="masquer"]');
+  const montrerMasque = (estMasque) => {
+    masquer.setAttribute('aria-pressed', String(estMasque));
+    masquer.querySelector('.libelle').textContent = estMasque ? 'Afficher dans la bibliothèque' : 'Masquer';
+  };
+  montrerMasque(masques().has(jeu.executable));
+  masquer.addEventListener('click', () => {
+    const estMasque = basculerMasque(jeu.executable);
+    montrerMasque(estMasque);
+    annoncer(estMasque ? fr`« ${jeu.nom} » est masqué de la bibliothèque.`
+      : fr`« ${jeu.nom} » est de nouveau dans la bibliothèque.`);
+  });
 }
 
 function ligneListe(titre, sousTitre, lien) {
@@ -611,17 +736,31 @@ function ligneListe(titre, sousTitre, lien) {
   return li;
 }
 
+// One list: the games played, by Steam's record or launched from here, the
+// most recent first; launches of games the library no longer has keep the
+// name they had.
 async function initHistorique() {
-  const lancements = historique();
-  document.getElementById('lancements').replaceChildren(...(lancements.length
-    ? lancements.map((l) => ligneListe(String(l.nom ?? ''), dateFrancaise(l.date / 1000),
-      lienDetail({ executable: l.executable })))
-    : [element('li', 'vide', 'Aucun jeu lancé depuis KESTRAVON pour l\'instant.')]));
-  const parties = (await catalogue(false)).filter((j) => j.dernier_lancement > 0)
-    .sort((a, b) => b.dernier_lancement - a.dernier_lancement);
-  document.getElementById('parties').replaceChildren(...(parties.length
-    ? parties.map((j) => ligneListe(j.nom, `${dateFrancaise(j.dernier_lancement)} · ${tempsDeJeu(j)}`, lienDetail(j)))
-    : [element('li', 'vide', 'Steam n\'a noté aucune partie.')]));
+  const jeux = await catalogue(false);
+  const dates = datesDesLancements();
+  const connus = new Set(jeux.map((jeu) => jeu.executable));
+  const lignes = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0).map((jeu) => ({
+    date: dernierePartie(jeu, dates), nom: jeu.nom, lien: lienDetail(jeu), suite: tempsDeJeu(jeu),
+  }));
+  const vus = new Set();
+  for (const l of historique()) {
+    if (connus.has(l.executable) || vus.has(l.executable)) continue;
+    vus.add(l.executable);
+    lignes.push({ date: Number(l.date) / 1000 || 0, nom: String(l.nom ?? ''), lien: null,
+      suite: 'n\'est plus dans la bibliothèque' });
+  }
+  lignes.sort((a, b) => b.date - a.date);
+  document.getElementById('parties').replaceChildren(...(lignes.length
+    ? lignes.map((l) => {
+      const ligne = ligneListe(l.nom, `${datePartie(l.date)} · ${l.suite}`, l.lien);
+      ligne.title = dateFrancaise(l.date);
+      return ligne;
+    })
+    : [element('li', 'vide', fr`Aucune partie pour l'instant : ni Steam ni KESTRAVON n'ont lancé de jeu.`)]));
 }
 
 async function initMods() {
@@ -678,6 +817,33 @@ function initReglages() {
   };
   effacement('effacer-historique', CLES.historique, 'Historique effacé.');
   effacement('effacer-favoris', CLES.favoris, 'Favoris effacés.');
+  return montrerJeuxMasques();
+}
+
+// Hidden games, by name (or by path when the library no longer has them),
+// each with a button to show it again.
+async function montrerJeuxMasques() {
+  const liste = document.getElementById('jeux-masques');
+  const noms = new Map((await catalogue(false)).map((jeu) => [jeu.executable, jeu.nom]));
+  const afficher = () => {
+    const m = [...masques()];
+    liste.replaceChildren(...(m.length ? m.map((executable) => {
+      const nom = noms.get(executable) ?? executable;
+      const ligne = ligneListe(nom, noms.has(executable) ? executable : 'n\'est plus dans la bibliothèque');
+      const bouton = element('button', 'bouton', 'Afficher');
+      bouton.type = 'button';
+      bouton.setAttribute('aria-label', `Afficher ${nom} dans la bibliothèque`);
+      bouton.addEventListener('click', () => {
+        basculerMasque(executable);
+        annoncer(fr`« ${nom} » est de nouveau dans la bibliothèque.`);
+        afficher();
+        liste.querySelector('button')?.focus();
+      });
+      ligne.append(bouton);
+      return ligne;
+    }) : [element('li', 'vide', fr`Aucun jeu masqué. Le menu « … » d'un jeu permet de le masquer.`)]));
+  };
+  afficher();
 }
 
 // ---------------------------------------------------------------- shared parts
@@ -828,7 +994,7 @@ function ouvrirAjout(chemin) {
           delete formulaire.dataset.confirme;
           valider.textContent = 'Ajouter';
           annoncer(fr`« ${jeu.nom} » a été ajouté.`);
-          sessionStorage.removeItem(CLES.catalogue);
+          localStorage.removeItem(CLES.catalogue);
           document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
         } else {
           const texte = String(resultat && resultat.message);

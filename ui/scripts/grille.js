@@ -1,0 +1,141 @@
+// A grid of game cards of which only the rows in view, and a few around
+// them, are in the page: a library of thousands of games lays out, searches,
+// scrolls and comes back as quickly as a small one, and its memory does not
+// grow with it. Every card has the same size; the grid places them itself.
+'use strict';
+
+// eslint-disable-next-line no-unused-vars
+class GrilleVirtuelle {
+  // `fabrique(jeu)` makes a game's card; `cle(jeu)` names what it shows, so
+  // that a card is made again only when that changes.
+  constructor(liste, fabrique, cle) {
+    this.liste = liste;
+    this.fabrique = fabrique;
+    this.cle = cle;
+    this.jeux = [];
+    this.cartes = new Map();  // cle → the card in the page
+    this.geometrie = null;
+    this.prevu = false;
+    this.liste.classList.add('virtuelle');
+    window.addEventListener('scroll', () => this.planifier(), { passive: true });
+    window.addEventListener('resize', () => {
+      this.geometrie = null;
+      this.planifier();
+    });
+  }
+
+  montrer(jeux) {
+    this.jeux = jeux;
+    this.rendre();
+  }
+
+  planifier() {
+    if (this.prevu) return;
+    this.prevu = true;
+    requestAnimationFrame(() => {
+      this.prevu = false;
+      this.rendre();
+    });
+  }
+
+  // Columns as `repeat(auto-fill, minmax(var(--colonne), 1fr))` would make
+  // them, and the height of a card, measured on one.
+  mesurer() {
+    const style = getComputedStyle(this.liste);
+    const largeur = this.liste.clientWidth;
+    const minimum = parseFloat(getComputedStyle(document.body).getPropertyValue('--colonne')) || 170;
+    const ecartX = parseFloat(style.columnGap) || 0;
+    const ecartY = parseFloat(style.rowGap) || 0;
+    const colonnes = Math.max(1, Math.floor((largeur + ecartX) / (minimum + ecartX)));
+    const largeurCarte = (largeur - ecartX * (colonnes - 1)) / colonnes;
+    // The card's box reaches past its cell by its padding (room for the focus ring).
+    const temoin = this.fabrique(this.jeux[0]);
+    temoin.style.width = `${largeurCarte}px`;
+    temoin.style.visibility = 'hidden';
+    this.liste.append(temoin);
+    const debord = parseFloat(getComputedStyle(temoin).paddingTop) || 0;
+    const hauteurCarte = temoin.offsetHeight - 2 * debord;
+    temoin.remove();
+    this.geometrie = { colonnes, largeurCarte, hauteurCarte, debord, pasX: largeurCarte + ecartX,
+      pasY: hauteurCarte + ecartY, ecartY };
+  }
+
+  // The card of the game at `indice` is placed, made if need be, and returned.
+  rendre(indiceAGarder = -1) {
+    if (this.jeux.length === 0) {
+      this.liste.replaceChildren();
+      this.liste.style.height = '0px';
+      this.cartes.clear();
+      return;
+    }
+    if (!this.geometrie) this.mesurer();
+    const g = this.geometrie;
+    const lignes = Math.ceil(this.jeux.length / g.colonnes);
+    this.liste.style.height = `${Math.max(0, lignes * g.pasY - g.ecartY)}px`;
+    const haut = this.liste.getBoundingClientRect().top;
+    const marge = 2;  // rows ready above and below, so that scrolling never shows an empty place
+    const premiere = Math.max(0, Math.floor(-haut / g.pasY) - marge);
+    const derniere = Math.min(lignes, Math.ceil((window.innerHeight - haut) / g.pasY) + marge);
+    const indices = [];
+    for (let i = premiere * g.colonnes; i < Math.min(this.jeux.length, derniere * g.colonnes); ++i) indices.push(i);
+    // The card in focus stays in the page while it scrolls away.
+    const active = document.activeElement && this.liste.contains(document.activeElement)
+      ? document.activeElement.closest('.carte') : null;
+    const indiceActif = active ? this.indiceDe(active.dataset.executable) : -1;
+    for (const i of [indiceActif, indiceAGarder]) {
+      if (i >= 0 && i < this.jeux.length && !indices.includes(i)) indices.push(i);
+    }
+    indices.sort((a, b) => a - b);
+
+    const avant = this.cartes;
+    this.cartes = new Map();
+    const ordre = indices.map((i) => {
+      const jeu = this.jeux[i];
+      const cle = this.cle(jeu);
+      const carte = avant.get(cle) ?? this.fabrique(jeu);
+      avant.delete(cle);
+      this.cartes.set(cle, carte);
+      carte.dataset.indice = String(i);
+      carte.setAttribute('aria-posinset', String(i + 1));
+      carte.setAttribute('aria-setsize', String(this.jeux.length));
+      carte.style.width = `${g.largeurCarte + 2 * g.debord}px`;
+      carte.style.left = `${(i % g.colonnes) * g.pasX}px`;
+      carte.style.top = `${Math.floor(i / g.colonnes) * g.pasY}px`;
+      return carte;
+    });
+    for (const carte of avant.values()) carte.remove();
+    // Cards already in the page are not moved unless their order changed, so
+    // the one in focus keeps it.
+    let suivante = this.liste.firstChild;
+    for (const carte of ordre) {
+      if (carte === suivante) suivante = suivante.nextSibling;
+      else this.liste.insertBefore(carte, suivante);
+    }
+    if (active && !active.isConnected) active.querySelector('.selection').focus({ preventScroll: true });
+  }
+
+  indiceDe(executable) {
+    return this.jeux.findIndex((jeu) => jeu.executable === executable);
+  }
+
+  // Where the top of the game's card is, from the top of the window (it may
+  // be out of view).
+  hautDe(indice) {
+    if (!this.geometrie) this.mesurer();
+    const g = this.geometrie;
+    return this.liste.getBoundingClientRect().top + Math.floor(indice / g.colonnes) * g.pasY - g.debord;
+  }
+
+  // Scrolls so that the game's card is `haut` pixels from the top of the
+  // window, or just into view when `haut` is null; returns its card.
+  amener(indice, haut = null) {
+    if (indice < 0 || indice >= this.jeux.length) return null;
+    const dessus = this.hautDe(indice);
+    const dessous = dessus + this.geometrie.hauteurCarte + 2 * this.geometrie.debord;
+    if (haut !== null) window.scrollBy(0, dessus - haut);
+    else if (dessus < 0) window.scrollBy(0, dessus);
+    else if (dessous > window.innerHeight) window.scrollBy(0, dessous - window.innerHeight);
+    this.rendre(indice);
+    return this.cartes.get(this.cle(this.jeux[indice])) ?? null;
+  }
+}

@@ -1,0 +1,70 @@
+// A pop-up menu of actions, opened from a button or at the pointer. Keys as
+// in desktop menus: arrows, Home and End move, Enter chooses, Escape closes
+// and gives the focus back; a choice, a click elsewhere, Tab and scrolling
+// close it.
+'use strict';
+
+let menuOuvert = null;
+
+function fermerMenu(rendreLeFocus = true) {
+  if (!menuOuvert) return;
+  const { menu, origine } = menuOuvert;
+  menuOuvert = null;
+  menu.remove();
+  if (rendreLeFocus && origine && origine.isConnected) origine.focus({ preventScroll: true });
+}
+
+// `actions`: [{ libelle, action }]; `position`: where it opens, in the window.
+// eslint-disable-next-line no-unused-vars
+function ouvrirMenu(titre, actions, position, origine) {
+  fermerMenu(false);
+  const menu = document.createElement('div');
+  menu.className = 'menu';
+  menu.setAttribute('role', 'menu');
+  menu.setAttribute('aria-label', titre);
+  for (const { libelle, action } of actions) {
+    const choix = document.createElement('button');
+    choix.type = 'button';
+    choix.className = 'choix-menu';
+    choix.setAttribute('role', 'menuitem');
+    choix.tabIndex = -1;
+    choix.textContent = libelle;
+    choix.addEventListener('click', () => {
+      fermerMenu();
+      action();
+    });
+    menu.append(choix);
+  }
+  menu.addEventListener('keydown', (e) => {
+    const choix = [...menu.children];
+    const i = choix.indexOf(document.activeElement);
+    const cible = { ArrowDown: i + 1, ArrowUp: i - 1 + choix.length, Home: 0, End: choix.length - 1 }[e.key];
+    if (cible !== undefined) {
+      choix[cible % choix.length].focus();
+    } else if (e.key === 'Escape') {
+      fermerMenu();
+    } else if (e.key === 'Tab') {
+      fermerMenu();  // the focus goes back to where the menu came from, and Tab moves on from there
+      e.stopPropagation();
+      return;
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  });
+  document.body.append(menu);
+  // Kept whole inside the window.
+  const { width, height } = menu.getBoundingClientRect();
+  menu.style.left = `${Math.max(4, Math.min(position.x, window.innerWidth - width - 4))}px`;
+  menu.style.top = `${Math.max(4, Math.min(position.y, window.innerHeight - height - 4))}px`;
+  menuOuvert = { menu, origine };
+  menu.firstChild.focus({ preventScroll: true });
+}
+
+document.addEventListener('pointerdown', (e) => {
+  if (menuOuvert && !menuOuvert.menu.contains(e.target)) fermerMenu(false);
+}, true);
+window.addEventListener('scroll', () => fermerMenu(false), { passive: true });
+window.addEventListener('blur', () => fermerMenu(false));
+window.addEventListener('pagehide', () => fermerMenu(false));
