@@ -13,6 +13,9 @@ echo
 echo "== La fenêtre pendant un parcours (pont, saisie, images)"
 WEBKIT_DISABLE_COMPOSITING_MODE=1 "$racine/tests/sous_xvfb.sh" "$racine/build-bench/bench/bench_pont"
 echo
+echo "== La page de la bibliothèque : démarrage, recherche, retour, actualisations, mémoire"
+"$racine/tests/sous_xvfb.sh" "$racine/build-bench/bench/bench_page"
+echo
 echo "== Du clic sur Jouer au jeu démarré sous Wine"
 # The game is the Windows build's recording program; the prefix is booted
 # once and kept in build-bench/wine.

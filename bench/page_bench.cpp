@@ -1,0 +1,415 @@
+// The library page as a player feels it, in the real window on a synthetic
+// world of 2,000 Steam games (and on an empty one for comparison):
+//   - process start to the first cards painted, against process start to the
+//     empty library painted (goal: a ratio of at most 1.2);
+//   - search, from a key sent to the window to the new list painted (goal:
+//     under 50 ms);
+//   - back from a game's page to the cards painted (goal: under 100 ms), and
+//     whether the scroll position came back;
+//   - refresh time and web-process memory after 1 and after 20 refreshes
+//     (goal: within 10 % of each other), and the whole launcher's memory
+//     (Pss of the launcher and its web-engine processes).
+// Each window runs in a child process of its own, so that start-up is a real
+// process start and memory is the launcher's alone. Needs a display
+// (scripts/bench.sh gives it Xvfb).
+// Usage: bench_page [UI_FOLDER]   (default: the source tree's ui/)
+#include <gtk/gtk.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/monde_synthetique.hpp"
+#include "bench/script_page.hpp"
+#include "launcher/launcher_api.hpp"
+#include "tests/touche_gtk.hpp"
+#include "window/fenetre.hpp"
+#include "window/gtk/fenetre_gtk.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+// Put in every page before its own script: notes, as wall-clock times, when
+// cards or the empty library were first painted, when a page came back from
+// the engine's page cache, each search typed once the page had handled it and
+// painted, and each refresh once done and painted.
+constexpr const char* kScriptMesure = R"JS(
+(() => {
+  const b = window.__bench = { cartes: 0, vide: 0, affiche: 0, saisies: [], actualisations: [] };
+  const apresImage = (f) => requestAnimationFrame(() => setTimeout(() => f(performance.timeOrigin + performance.now()), 0));
+  new MutationObserver((mutations) => {
+    if (!b.cartes && document.querySelector('.grille .carte')) {
+      b.cartes = -1;
+      apresImage((t) => { b.cartes = t; b.affiche = t; });
+    }
+    const etat = document.getElementById('etat');
+    if (!b.vide && etat && etat.classList.contains('vide')) {
+      b.vide = -1;
+      apresImage((t) => { b.vide = t; });
+    }
+    for (const m of mutations) {
+      if (m.attributeName === 'disabled' && m.target.dataset.action === 'actualiser' && !m.target.disabled) {
+        apresImage((t) => b.actualisations.push(t));
+      }
+    }
+  }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['class', 'disabled'] });
+  // Bubbling to the document, after the page's own handler on the field.
+  document.addEventListener('input', () => apresImage((t) => b.saisies.push(t)));
+  window.addEventListener('pageshow', (e) => { if (e.persisted) apresImage((t) => { b.affiche = t; }); });
+})();
+)JS";
+
+double maintenant_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void tourner(int ms) {
+  const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
+  while (Horloge::now() < fin) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(300);
+  }
+}
+
+double mediane(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double centile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// ---------------------------------------------------------------- memory
+
+// Proportional set size of a process, in MB (0 when it is gone).
+double pss_mo(int pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (ligne.rfind("Pss:", 0) == 0) return std::stod(ligne.substr(4)) / 1024.0;
+  }
+  return 0;
+}
+
+struct Processus {
+  int pid;
+  std::string nom;
+};
+
+// This process's descendants (the web engine's processes), by walking /proc.
+std::vector<Processus> descendants(int racine) {
+  std::vector<std::pair<int, int>> parents;  // pid, ppid
+  std::vector<std::string> noms;
+  for (const auto& entree : fs::directory_iterator("/proc")) {
+    const std::string nom = entree.path().filename();
+    if (nom.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream f(entree.path() / "stat");
+    std::string stat;
+    if (!std::getline(f, stat)) continue;
+    const auto ouvre = stat.find('('), ferme = stat.rfind(')');
+    if (ouvre == std::string::npos || ferme == std::string::npos) continue;
+    std::istringstream reste(stat.substr(ferme + 2));
+    char etat = 0;
+    int ppid = 0;
+    reste >> etat >> ppid;
+    parents.emplace_back(std::stoi(nom), ppid);
+    noms.push_back(stat.substr(ouvre + 1, ferme - ouvre - 1));
+  }
+  std::vector<Processus> trouves;
+  std::vector<int> a_voir{racine};
+  while (!a_voir.empty()) {
+    const int p = a_voir.back();
+    a_voir.pop_back();
+    for (std::size_t i = 0; i < parents.size(); ++i) {
+      if (parents[i].second != p) continue;
+      trouves.push_back({parents[i].first, noms[i]});
+      a_voir.push_back(parents[i].first);
+    }
+  }
+  return trouves;
+}
+
+struct Memoire {
+  double lanceur = 0;  // this process: the launcher's own, with GTK and the engine's interface side
+  double web = 0;      // the web processes
+  double tout = 0;     // the launcher and all its engine's processes
+};
+
+Memoire memoire() {
+  Memoire m;
+  m.lanceur = m.tout = pss_mo(getpid());
+  for (const auto& p : descendants(getpid())) {
+    const double pss = pss_mo(p.pid);
+    m.tout += pss;
+    if (p.nom.find("WebProces") != std::string::npos) m.web += pss;
+  }
+  return m;
+}
+
+// ---------------------------------------------------------------- one window
+
+struct Fenetre {
+  const kestravon::LauncherAPI api{};
+  kestravon::Fenetre fenetre;
+  WebKitWebView* vue;
+
+  explicit Fenetre(const std::string& ui)
+      : fenetre({"KESTRAVON", ui + "/index.html", 1280, 720, "#0f1015"}, api), vue(fenetre.impl().vue) {
+    WebKitUserScript* script = webkit_user_script_new(kScriptMesure, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(vue), script);
+    webkit_user_script_unref(script);
+  }
+  std::string evaluer(const std::string& script) { return kestravon::bench::evaluer_texte(vue, script, tourner); }
+  double nombre(const std::string& script) {
+    const std::string t = evaluer(script);
+    return t == "null" || t == "undefined" ? 0 : std::stod(t);
+  }
+  // Waits (the main loop running) until the script's value is a time after
+  // `depuis`, and returns it; 0 after `secondes`.
+  double attendre_temps(const std::string& script, double depuis, int secondes = 60) {
+    const auto limite = Horloge::now() + std::chrono::seconds(secondes);
+    for (;;) {
+      const double t = nombre("(" + script + ") || 0");
+      if (t > depuis) return t;
+      if (Horloge::now() > limite) return 0;
+      tourner(2);
+    }
+  }
+  double attendre_temps_ou_echouer(const std::string& script, double depuis) {
+    const double t = attendre_temps(script, depuis);
+    if (t == 0) throw std::runtime_error("rien après 60 s : " + script);
+    return t;
+  }
+};
+
+// Child: from process start (the parent's clock, in KESTRAVON_BENCH_T0) to
+// the first cards or the empty library painted; then, settled, the memory.
+int demarrage(const std::string& ui) {
+  const double t0 = std::stod(std::getenv("KESTRAVON_BENCH_T0"));
+  if (!gtk_init_check(nullptr, nullptr)) return 1;
+  Fenetre f(ui);
+  const double peint = f.attendre_temps_ou_echouer("Math.max(window.__bench.cartes, window.__bench.vide)", 0);
+  tourner(2000);
+  const Memoire m = memoire();
+  std::printf("%.1f %.1f %.1f %.1f\n", peint - t0, m.tout, m.lanceur, m.web);
+  return 0;
+}
+
+// Child: search, back, refreshes and memory on the world it is started in.
+int session(const std::string& ui) {
+  if (!gtk_init_check(nullptr, nullptr)) return 1;
+  Fenetre f(ui);
+  f.attendre_temps_ou_echouer("window.__bench.cartes", 0);
+  tourner(1000);
+  const std::string etat = f.evaluer("document.getElementById('etat').textContent");
+
+  // Search: typed, then erased, one key every 300 ms.
+  f.evaluer("document.getElementById('recherche').focus(), 0");
+  gtk_widget_grab_focus(GTK_WIDGET(f.vue));
+  std::vector<unsigned> touches;
+  for (const char c : std::string("numero 19")) touches.push_back(gdk_unicode_to_keyval(static_cast<guint32>(c)));
+  touches.insert(touches.end(), touches.size(), GDK_KEY_BackSpace);
+  std::vector<double> recherche;
+  for (const unsigned touche : touches) {
+    const double envoi = maintenant_ms();
+    kestravon::test::appuyer_touche(GTK_WIDGET(f.vue), touche);
+    const double peint = f.attendre_temps_ou_echouer("window.__bench.saisies.at(-1)", envoi);
+    recherche.push_back(peint - envoi);
+    tourner(300);
+  }
+  f.evaluer("document.activeElement.blur(), 0");
+
+  // Back: from a game's page opened from the middle of the list.
+  std::vector<double> retours;
+  int positions_retrouvees = 0, retours_manques = 0;
+  for (int essai = 0; essai < 5; ++essai) {
+    f.evaluer("window.scrollTo(0, 4000 + 700 * " + std::to_string(essai) + "), 0");
+    tourner(300);
+    const double avant = f.nombre("window.scrollY");
+    f.evaluer(
+        "[...document.querySelectorAll('.grille .carte')].find((c) => c.getBoundingClientRect().top > 100)"
+        ".querySelector('.selection').click(), 0");
+    f.attendre_temps_ou_echouer(
+        "location.pathname.endsWith('game-detail.html') && !document.getElementById('fiche').hidden && 1", 0);
+    tourner(500);
+    gtk_widget_grab_focus(GTK_WIDGET(f.vue));
+    const double envoi = maintenant_ms();
+    kestravon::test::appuyer_touche(GTK_WIDGET(f.vue), GDK_KEY_BackSpace);
+    const std::string bibliotheque = "location.pathname.endsWith('index.html') && window.__bench.affiche";
+    const double peint = f.attendre_temps(bibliotheque, envoi, 5);
+    if (peint == 0) {  // the key did not go back: the page's own link does
+      ++retours_manques;
+      f.evaluer("history.back(), 0");
+      f.attendre_temps_ou_echouer(bibliotheque, envoi);
+    } else {
+      retours.push_back(peint - envoi);
+    }
+    tourner(1500);  // the refresh behind
+    if (std::abs(f.nombre("window.scrollY") - avant) < 50) ++positions_retrouvees;
+  }
+
+  // Refreshes, each timed from the click to the list painted.
+  std::vector<double> actualisations;
+  Memoire apres_une, apres_vingt;
+  for (int i = 1; i <= 20; ++i) {
+    const double envoi = maintenant_ms();
+    f.evaluer("document.querySelector('[data-action=\"actualiser\"]').click(), 0");
+    const double peint = f.attendre_temps_ou_echouer("window.__bench.actualisations.at(-1)", envoi);
+    actualisations.push_back(peint - envoi);
+    tourner(300);
+    if (i == 1 || i == 20) {
+      tourner(2000);
+      (i == 1 ? apres_une : apres_vingt) = memoire();
+    }
+  }
+
+  std::printf("bibliothèque : %s\n", etat.c_str());
+  std::printf(
+      "recherche, touche → liste peinte   médiane %.0f ms, 95e centile %.0f ms, max %.0f ms (%zu touches ; "
+      "objectif < 50 ms)\n",
+      mediane(recherche), centile(recherche, 0.95), centile(recherche, 1.0), recherche.size());
+  if (retours.empty()) {
+    std::printf("retour d'une fiche par Retour arrière  sans effet (%d fois sur %d) ; position retrouvée %d fois\n",
+                retours_manques, retours_manques, positions_retrouvees);
+  } else {
+    std::printf(
+        "retour d'une fiche → cartes peintes  médiane %.0f ms, max %.0f ms (objectif < 100 ms) ; "
+        "position retrouvée %d fois sur 5\n",
+        mediane(retours), centile(retours, 1.0), positions_retrouvees);
+  }
+  std::printf("actualisation                      1re %.0f ms, 20e %.0f ms, médiane %.0f ms\n", actualisations.front(),
+              actualisations.back(), mediane(actualisations));
+  std::printf("processus web (Pss)                après 1 actualisation %.0f Mo, après 20 : %.0f Mo\n", apres_une.web,
+              apres_vingt.web);
+  std::printf("lanceur entier (Pss)               après 1 actualisation %.0f Mo, après 20 : %.0f Mo\n", apres_une.tout,
+              apres_vingt.tout);
+  return 0;
+}
+
+// ---------------------------------------------------------------- parent
+
+struct Sortie {
+  int code;
+  std::string texte;
+};
+
+// Runs this program again in `mode`, in the world's working folder, with a
+// private page storage (emptied first unless `garder` says to keep what the
+// previous run left, as a player's next start would); its output is returned.
+Sortie enfant(const std::string& soi, const std::string& mode, const std::string& ui, const kestravon::bench::Monde& m,
+              bool garder = false) {
+  int tube[2];
+  if (pipe(tube) != 0) return {-1, ""};
+  const std::string donnees = m.racine + "/donnees-page";
+  if (!garder) fs::remove_all(donnees);
+  fs::create_directories(donnees + "/cache");
+  char t0[64];
+  std::snprintf(t0, sizeof t0, "%.3f", maintenant_ms());
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(tube[1], STDOUT_FILENO);
+    close(tube[0]);
+    close(tube[1]);
+    setenv("WINEPREFIX", m.prefixe.c_str(), 1);
+    setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (donnees + "/cache").c_str(), 1);
+    setenv("KESTRAVON_BENCH_T0", t0, 1);
+    if (chdir(m.travail.c_str()) != 0) _exit(127);
+    execl(soi.c_str(), soi.c_str(), mode.c_str(), ui.c_str(), nullptr);
+    _exit(127);
+  }
+  close(tube[1]);
+  std::string texte;
+  char tampon[4096];
+  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) texte.append(tampon, static_cast<std::size_t>(n));
+  close(tube[0]);
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  return {WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, texte};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "demarrage") return demarrage(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "session") return session(argv[2]);
+  if (argc > 2) {
+    std::fprintf(stderr, "usage : bench_page [DOSSIER_UI]\n");
+    return 2;
+  }
+  const std::string ui = fs::absolute(argc == 2 ? argv[1] : KESTRAVON_UI_SOURCE);
+  const std::string soi = fs::read_symlink("/proc/self/exe");
+  const std::string tmp = fs::temp_directory_path().string();
+
+  kestravon::bench::ParametresMonde grand;
+  grand.fichiers_par_jeu = 2;
+  grand.profondeur = 0;
+  kestravon::bench::ParametresMonde vide;
+  vide.jeux = 0;
+  vide.utilisateurs = 0;
+  const auto monde_grand = kestravon::bench::generer_monde(grand, tmp);
+  const auto monde_vide = kestravon::bench::generer_monde(vide, tmp);
+
+  std::printf("page : %s\n", ui.c_str());
+  // First start (nothing stored by the page), then the next one.
+  struct Demarrages {
+    std::vector<double> premier, suivant, pss, lanceur, web;
+  } grand_monde, monde_sans_jeu;
+  for (int essai = 0; essai < 5; ++essai) {
+    for (auto* m : {&monde_grand, &monde_vide}) {
+      Demarrages& d = m == &monde_grand ? grand_monde : monde_sans_jeu;
+      for (const bool garder : {false, true}) {
+        const Sortie s = enfant(soi, "demarrage", ui, *m, garder);
+        double ms = 0, pss = 0, lanceur = 0, web = 0;
+        if (s.code != 0 || std::sscanf(s.texte.c_str(), "%lf %lf %lf %lf", &ms, &pss, &lanceur, &web) != 4) {
+          std::fprintf(stderr, "démarrage en échec (%d) : %s\n", s.code, s.texte.c_str());
+          return 1;
+        }
+        (garder ? d.suivant : d.premier).push_back(ms);
+        if (garder) {
+          d.pss.push_back(pss);
+          d.lanceur.push_back(lanceur);
+          d.web.push_back(web);
+        }
+      }
+    }
+  }
+  std::printf("démarrage → cartes peintes (%d jeux)     premier %.0f ms, suivant %.0f ms (médianes de 5)\n", grand.jeux,
+              mediane(grand_monde.premier), mediane(grand_monde.suivant));
+  std::printf("démarrage → bibliothèque vide peinte    premier %.0f ms, suivant %.0f ms\n",
+              mediane(monde_sans_jeu.premier), mediane(monde_sans_jeu.suivant));
+  std::printf("rapport                                 premier %.2f, suivant %.2f (objectif ≤ 1,2)\n",
+              mediane(grand_monde.premier) / mediane(monde_sans_jeu.premier),
+              mediane(grand_monde.suivant) / mediane(monde_sans_jeu.suivant));
+  for (const auto* d : {&grand_monde, &monde_sans_jeu}) {
+    std::printf(
+        "lanceur entier (Pss), 2 s après le démarrage, %s  %.0f Mo : lanceur %.0f, processus web %.0f, "
+        "autres %.0f\n",
+        d == &grand_monde ? "2000 jeux" : "sans jeu ", mediane(d->pss), mediane(d->lanceur), mediane(d->web),
+        mediane(d->pss) - mediane(d->lanceur) - mediane(d->web));
+  }
+  std::fflush(stdout);
+  const Sortie s = enfant(soi, "session", ui, monde_grand);
+  std::fputs(s.texte.c_str(), stdout);
+  std::error_code ignore;
+  fs::remove_all(monde_grand.racine, ignore);
+  fs::remove_all(monde_vide.racine, ignore);
+  return s.code;
+}
