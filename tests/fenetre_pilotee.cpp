@@ -90,9 +90,9 @@ bool FenetrePilotee::attendre_vrai(const std::string& expression, double seconde
   return attendre([&] { return evaluer("!!(" + expression + ")") == json(true); }, secondes);
 }
 
-void FenetrePilotee::appuyer(unsigned touche) {
+void FenetrePilotee::appuyer(unsigned touche, GdkModifierType etat) {
   gtk_widget_grab_focus(GTK_WIDGET(vue()));
-  appuyer_touche(GTK_WIDGET(vue()), touche);
+  appuyer_touche(GTK_WIDGET(vue()), touche, etat);
 }
 
 std::uint32_t FenetrePilotee::capture(const std::string& nom) {
@@ -118,7 +118,16 @@ std::uint32_t FenetrePilotee::capture(const std::string& nom) {
   return coin & 0xFFFFFF;
 }
 
-void TestDeFenetre::SetUp() { fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive); }
+void TestDeFenetre::SetUp() {
+  fs::copy(KESTRAVON_UI_SOURCE, ressources(), fs::copy_options::recursive);
+  // The window's settings outlive windows: each test starts without them.
+  std::error_code ignore;
+  fs::remove(fichier_reglages_fenetre(), ignore);
+}
+
+std::string TestDeFenetre::fichier_reglages_fenetre() {
+  return std::string(g_get_user_data_dir()) + "/kestravon/fenetre.ini";
+}
 
 void TestDeFenetre::TearDown() { fenetre_.reset(); }
 

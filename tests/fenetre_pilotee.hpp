@@ -38,8 +38,9 @@ class FenetrePilotee {
   nlohmann::ordered_json appeler(const std::string& appel);
   // Waits until the expression is true in the page.
   bool attendre_vrai(const std::string& expression, double secondes = 20);
-  // Presses and releases a key as the keyboard would, through GTK to the page.
-  void appuyer(unsigned touche);
+  // Presses and releases a key as the keyboard would, through GTK to the page,
+  // `etat` the modifier keys held.
+  void appuyer(unsigned touche, GdkModifierType etat = GdkModifierType(0));
   // Saves what the page shows as artefacts/<nom>.png; returns the bottom-left pixel.
   std::uint32_t capture(const std::string& nom);
 
@@ -56,6 +57,8 @@ class TestDeFenetre : public testing::Test {
   void TearDown() override;
 
   std::string ressources() const { return monde_.racine() + "/ui"; }
+  // The window's own settings file, in the tests' private data folder.
+  static std::string fichier_reglages_fenetre();
   void ouvrir(const std::string& page = "index.html");
   nlohmann::ordered_json evaluer(const std::string& corps, bool attendre_promesse = false) {
     return fenetre_->evaluer(corps, attendre_promesse);

@@ -48,6 +48,39 @@ TEST_F(FenetreTest, FenetreConformeEtCapture) {
   EXPECT_EQ(fenetre_->capture("fenetre"), 0x0F1015u);  // the page keeps the window's background
 }
 
+// Ctrl + plus, minus and 0 zoom the page as in browsers, and the next start
+// keeps the zoom; a broken settings file gives the default.
+TEST_F(FenetreTest, ZoomAuClavierGardePourLeDemarrageSuivant) {
+  const auto ctrl = GDK_CONTROL_MASK;
+  ouvrir();
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
+  fenetre_->appuyer(GDK_KEY_plus, GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+  fenetre_->appuyer(GDK_KEY_equal, ctrl);
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.25);
+  EXPECT_TRUE(fenetre_->attendre_vrai("window.innerWidth === 1024"));  // 1280 / 1.25: the page is drawn larger
+
+  ouvrir();
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.25);
+  for (int i = 0; i < 4; ++i) fenetre_->appuyer(GDK_KEY_minus, ctrl);
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 0.8);
+  fenetre_->appuyer(GDK_KEY_0, ctrl);
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
+  // Without Ctrl the keys are the page's.
+  fenetre_->appuyer(GDK_KEY_minus);
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
+
+  fenetre_.reset();
+  test::Monde::ecrire(fichier_reglages_fenetre(), "[fenetre]\nzoom=beaucoup\n\xff");
+  ouvrir();
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
+  fenetre_->appuyer(GDK_KEY_KP_Add, ctrl);
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.1);
+  fenetre_.reset();
+  test::Monde::ecrire(fichier_reglages_fenetre(), "[fenetre]\nzoom=40\n");
+  ouvrir();
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 2.0);
+}
+
 TEST_F(FenetreTest, OperationsParLePont) {
   ouvrir();
   EXPECT_EQ(appeler("scanner_jeux_pc()"), json::array());

@@ -6,7 +6,8 @@
 
 namespace kestravon::test {
 
-inline void appuyer_touche(GtkWidget* cible, unsigned touche) {
+// `etat`: the modifier keys held, as GDK_CONTROL_MASK.
+inline void appuyer_touche(GtkWidget* cible, unsigned touche, GdkModifierType etat = GdkModifierType(0)) {
   GdkDisplay* affichage = gdk_display_get_default();
   GdkKeymapKey* cles = nullptr;
   gint n = 0;
@@ -19,6 +20,7 @@ inline void appuyer_touche(GtkWidget* cible, unsigned touche) {
     evenement->key.send_event = TRUE;
     evenement->key.time = GDK_CURRENT_TIME;
     evenement->key.keyval = touche;
+    evenement->key.state = etat;
     evenement->key.hardware_keycode = code;
     gdk_event_set_device(evenement, gdk_seat_get_keyboard(gdk_display_get_default_seat(affichage)));
     gtk_main_do_event(evenement);

@@ -863,6 +863,8 @@ const RACCOURCIS = [
   ['Alt + ←', 'Revenir en arrière (ou Retour arrière, ou le bouton « précédent » de la souris)'],
   ['/', 'Rechercher'],
   ['Échap', 'Effacer la recherche, fermer une fenêtre'],
+  ['Ctrl + +, Ctrl + −, Ctrl + 0', 'Agrandir, réduire, remettre à la taille normale'],
+  ['Maj + F10', 'Menu du jeu choisi (ou clic droit)'],
   ['?', 'Afficher ces raccourcis'],
 ];
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "window/gtk/zoom_gtk.hpp"
 #include "window/politique_navigation.hpp"
 
 namespace kestravon {
@@ -132,6 +133,8 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   Possede<WebKitWebContext> contexte(contexte_web(stockage.get()), [](WebKitWebContext* c) { g_object_unref(c); });
   impl_->vue = construire_vue_webkit(contexte.get(), contenu.get(), reglages.get());
   webkit_web_view_set_background_color(impl_->vue, &fond);
+  impl_->fichier_reglages = donnees + "/fenetre.ini";
+  brancher_zoom(impl_->vue, impl_->fichier_reglages);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
   g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);
   g_signal_connect(impl_->fenetre, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer donnees) {

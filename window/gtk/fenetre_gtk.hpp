@@ -16,8 +16,9 @@ struct Fenetre::Impl {
   const LauncherAPI* api = nullptr;
   GtkWidget* fenetre = nullptr;  // the top-level GtkWindow
   WebKitWebView* vue = nullptr;
-  std::string page_uri;     // file:// address of the start page
-  std::string dossier_uri;  // its folder's address, ending in "/"
+  std::string page_uri;          // file:// address of the start page
+  std::string dossier_uri;       // its folder's address, ending in "/"
+  std::string fichier_reglages;  // the window's own settings (its zoom)
   std::unique_ptr<Pont> pont;
 };
 
