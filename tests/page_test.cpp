@@ -386,7 +386,7 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   // Only the cards in and near view are in the page; they come as it scrolls.
   EXPECT_LT(evaluer("document.querySelectorAll('#jeux .carte').length").get<int>(), 63);
   const std::string jeu_40 = carte("Jeu 40");
-  evaluer("(() => { scrollTo(0, 1500); return 0; })()");
+  evaluer("(() => { scrollTo(0, 1900); return 0; })()");
   ASSERT_TRUE(attendre_vrai(jeu_40 + " !== undefined"));
   evaluer("(() => { const s = " + jeu_40 +
           ".querySelector('.selection'); s.focus(); s.scrollIntoView({block: 'center'}); return 0; })()");

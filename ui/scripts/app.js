@@ -87,13 +87,15 @@ function cleDeRecherche(texte) {
     .replace(/[œæßøłđı]/g, (c) => LIGATURES[c]);
 }
 
-// Each record's key is made once, not on every key press.
+// Each record's key is made once, not on every key press, and made ahead,
+// once the list is shown, so that the first key press finds them ready.
 const clesDeRecherche = new WeakMap();
 function nomCorrespond(jeu, mots) {
   if (!mots) return true;
   if (!clesDeRecherche.has(jeu)) clesDeRecherche.set(jeu, cleDeRecherche(jeu.nom));
   return clesDeRecherche.get(jeu).includes(mots);
 }
+const preparerRecherche = (jeux) => setTimeout(() => jeux.forEach((jeu) => nomCorrespond(jeu, ' ')), 0);
 
 function jeuAffichable(brut) {
   const texte = (v) => (typeof v === 'string' ? v : v == null ? '' : String(v));
@@ -552,6 +554,7 @@ async function initBibliotheque() {
     const place = enFond ? placeDansLaBibliotheque() : null;
     trie = null;
     afficher();
+    preparerRecherche(jeux);
     if (place) revenirA(place);
   };
 

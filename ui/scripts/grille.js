@@ -6,6 +6,8 @@
 
 // eslint-disable-next-line no-unused-vars
 class GrilleVirtuelle {
+  static RESERVE_MAX = 200;
+
   // `fabrique(jeu)` makes a game's card; `cle(jeu)` names what it shows, so
   // that a card is made again only when that changes.
   constructor(liste, fabrique, cle) {
@@ -14,6 +16,7 @@ class GrilleVirtuelle {
     this.cle = cle;
     this.jeux = [];
     this.cartes = new Map();  // cle → the card in the page
+    this.reserve = new Map();  // cle → cards recently let go, oldest first: a search erased finds them again
     this.geometrie = null;
     this.prevu = false;
     this.liste.classList.add('virtuelle');
@@ -60,20 +63,16 @@ class GrilleVirtuelle {
       pasY: hauteurCarte + ecartY, ecartY };
   }
 
-  // The card of the game at `indice` is placed, made if need be, and returned.
+  // Puts in the page the cards in view and a row around them (so that
+  // scrolling never shows an empty place), and the one of the game at
+  // `indiceAGarder`, each at its place; cards are made only when needed.
   rendre(indiceAGarder = -1) {
-    if (this.jeux.length === 0) {
-      this.liste.replaceChildren();
-      this.liste.style.height = '0px';
-      this.cartes.clear();
-      return;
-    }
-    if (!this.geometrie) this.mesurer();
-    const g = this.geometrie;
+    const marge = 1;
+    if (!this.geometrie && this.jeux.length > 0) this.mesurer();
+    const g = this.geometrie ?? { colonnes: 1, pasY: 1, ecartY: 0 };
     const lignes = Math.ceil(this.jeux.length / g.colonnes);
     this.liste.style.height = `${Math.max(0, lignes * g.pasY - g.ecartY)}px`;
     const haut = this.liste.getBoundingClientRect().top;
-    const marge = 2;  // rows ready above and below, so that scrolling never shows an empty place
     const premiere = Math.max(0, Math.floor(-haut / g.pasY) - marge);
     const derniere = Math.min(lignes, Math.ceil((window.innerHeight - haut) / g.pasY) + marge);
     const indices = [];
@@ -92,8 +91,9 @@ class GrilleVirtuelle {
     const ordre = indices.map((i) => {
       const jeu = this.jeux[i];
       const cle = this.cle(jeu);
-      const carte = avant.get(cle) ?? this.fabrique(jeu);
+      const carte = avant.get(cle) ?? this.reserve.get(cle) ?? this.fabrique(jeu);
       avant.delete(cle);
+      this.reserve.delete(cle);
       this.cartes.set(cle, carte);
       carte.dataset.indice = String(i);
       carte.setAttribute('aria-posinset', String(i + 1));
@@ -103,7 +103,14 @@ class GrilleVirtuelle {
       carte.style.top = `${Math.floor(i / g.colonnes) * g.pasY}px`;
       return carte;
     });
-    for (const carte of avant.values()) carte.remove();
+    for (const [cle, carte] of avant) {
+      carte.remove();
+      this.reserve.set(cle, carte);
+    }
+    for (const cle of this.reserve.keys()) {
+      if (this.reserve.size <= GrilleVirtuelle.RESERVE_MAX) break;
+      this.reserve.delete(cle);
+    }
     // Cards already in the page are not moved unless their order changed, so
     // the one in focus keeps it.
     let suivante = this.liste.firstChild;
