@@ -464,9 +464,18 @@ function afficherRecents(jeux, f) {
   const recents = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0)
     .sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates)).slice(0, RECENTS_MAX);
   section.hidden = recents.length === 0;
-  document.getElementById('jeux-recents').replaceChildren(...recents.map((jeu) =>
-    carteJeu(jeu, f.has(jeu.executable), datePartie(dernierePartie(jeu, dates)))));
+  // Kept by what they show, like the grid's: a refresh does not make them again.
+  const avant = cartesRecentes;
+  cartesRecentes = new Map();
+  document.getElementById('jeux-recents').replaceChildren(...recents.map((jeu) => {
+    const quand = datePartie(dernierePartie(jeu, dates));
+    const cle = cleDeCarte(jeu) + quand;
+    const carte = avant.get(cle) ?? carteJeu(jeu, f.has(jeu.executable), quand);
+    cartesRecentes.set(cle, carte);
+    return carte;
+  }));
 }
+let cartesRecentes = new Map();
 
 // Arrows move through the grid, row by row as it is laid out.
 function deplacerDansGrille(evenement) {
@@ -498,6 +507,10 @@ function brancherRecherche(recherche, afficher) {
     }
   });
 }
+
+// Runs `f` once the page has painted: a refresh behind never delays what the
+// player sees first.
+const apresImage = (f) => new Promise((fini) => requestAnimationFrame(() => setTimeout(() => fini(f()), 0)));
 
 async function initBibliotheque() {
   const recherche = document.getElementById('recherche');
@@ -587,8 +600,7 @@ async function initBibliotheque() {
       recherche.value = place.recherche;
       afficher();
     }
-    // The page is painted first; the refresh follows.
-    requestAnimationFrame(() => setTimeout(() => actualiser(true), 0));
+    apresImage(() => actualiser(true));
   });
 
   // At start and coming back, the last catalogue shows at once (with, coming
@@ -608,7 +620,7 @@ async function initBibliotheque() {
   }
   afficher();
   if (place && typeof place === 'object') revenirA(place);
-  return actualiser(true);
+  return apresImage(() => actualiser(true));
 }
 
 // Where the player is in the library: the card in focus (or the first one in
