@@ -521,6 +521,23 @@ TEST_F(PageTest, LesActualisationsNeFontPasGrandirLaPage) {
   EXPECT_EQ(evaluer("document.querySelector('#jeux .carte').dataset.temoin"), "premiere");
 }
 
+// Choosing a setting saves it at once, and nothing on the page moves.
+TEST_F(PageTest, UnReglageChoisiNeFaitRienBouger) {
+  ouvrir("settings.html");
+  const std::string boites =
+      "[...document.querySelectorAll('main > *, #reglages > *, #reglages label')].map((e) => {"
+      " const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].join(' '); })";
+  ASSERT_TRUE(attendre_vrai("document.querySelector('#jeux-masques li') !== null"));
+  const json avant = evaluer(boites);
+  evaluer("(() => { document.querySelector('input[value=large]').click(); return 0; })()");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
+  EXPECT_EQ(evaluer(boites), avant);
+  saisir("#reglages select", "temps", "change");
+  EXPECT_EQ(evaluer(boites), avant);
+  EXPECT_EQ(evaluer("JSON.parse(localStorage.getItem('kestravon.reglages'))"),
+            json({{"densite", "large"}, {"tri", "temps"}}));
+}
+
 TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
