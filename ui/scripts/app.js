@@ -351,7 +351,8 @@ function ouvrirMenuDeJeu(jeu, position, origine) {
     { libelle: 'Jouer', action: () => jouer(jeu) },
     {
       libelle: estFavori ? 'Retirer des favoris' : 'Ajouter aux favoris',
-      action: marquer(basculerFavori, estFavori ? fr`« ${jeu.nom} » n'est plus un favori.` : fr`« ${jeu.nom} » est un favori.`),
+      action: marquer(basculerFavori,
+        estFavori ? fr`« ${jeu.nom} » n'est plus un favori.` : fr`« ${jeu.nom} » est un favori.`),
     },
     { libelle: 'Ouvrir le dossier', action: () => ouvrirDossier(jeu) },
     { libelle: 'Voir la fiche', action: () => { location.href = lienDetail(jeu); } },
@@ -458,7 +459,7 @@ const nombreDeMasques = (n) => (n === 0 ? '' : `${n} masqué${n > 1 ? 's' : ''} 
 // The row of the last games played, above the library; hidden while the
 // player searches or filters.
 const RECENTS_MAX = 10;
-function afficherRecents(jeux, f) {
+function afficherRecents(jeux) {
   const section = document.getElementById('recents');
   const dates = datesDesLancements();
   const recents = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0)
@@ -470,7 +471,7 @@ function afficherRecents(jeux, f) {
   document.getElementById('jeux-recents').replaceChildren(...recents.map((jeu) => {
     const quand = datePartie(dernierePartie(jeu, dates));
     const cle = cleDeCarte(jeu) + quand;
-    const carte = avant.get(cle) ?? carteJeu(jeu, f.has(jeu.executable), quand);
+    const carte = avant.get(cle) ?? carteJeu(jeu, favorisAffiches.has(jeu.executable), quand);
     cartesRecentes.set(cle, carte);
     return carte;
   }));
@@ -544,7 +545,7 @@ async function initBibliotheque() {
     afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.',
       nombreDeMasques(caches));
     const filtre = mots || origine.value || favorisSeulement.checked;
-    afficherRecents(filtre ? [] : jeux.filter((jeu) => !m.has(jeu.executable)), f);
+    afficherRecents(filtre ? [] : jeux.filter((jeu) => !m.has(jeu.executable)));
     document.getElementById('premier-lancement').hidden = jeux.length > 0;
   };
   // In the background (coming back), the cards stay as they are until the

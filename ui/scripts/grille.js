@@ -1,5 +1,5 @@
-// A grid of game cards of which only the rows in view, and a few around
-// them, are in the page: a library of thousands of games lays out, searches,
+// A grid of game cards of which only the rows in view, and one around them,
+// are in the page: a library of thousands of games lays out, searches,
 // scrolls and comes back as quickly as a small one, and its memory does not
 // grow with it. Every card has the same size; the grid places them itself.
 'use strict';
@@ -78,8 +78,8 @@ class GrilleVirtuelle {
     const indices = [];
     for (let i = premiere * g.colonnes; i < Math.min(this.jeux.length, derniere * g.colonnes); ++i) indices.push(i);
     // The card in focus stays in the page while it scrolls away.
-    const active = document.activeElement && this.liste.contains(document.activeElement)
-      ? document.activeElement.closest('.carte') : null;
+    const focus = this.liste.contains(document.activeElement) ? document.activeElement : null;
+    const active = focus ? focus.closest('.carte') : null;
     const indiceActif = active ? this.indiceDe(active.dataset.executable) : -1;
     for (const i of [indiceActif, indiceAGarder]) {
       if (i >= 0 && i < this.jeux.length && !indices.includes(i)) indices.push(i);
@@ -111,14 +111,14 @@ class GrilleVirtuelle {
       if (this.reserve.size <= GrilleVirtuelle.RESERVE_MAX) break;
       this.reserve.delete(cle);
     }
-    // Cards already in the page are not moved unless their order changed, so
-    // the one in focus keeps it.
+    // Cards already in the page are not moved unless their order changed; one
+    // moved loses the focus, which is given back.
     let suivante = this.liste.firstChild;
     for (const carte of ordre) {
       if (carte === suivante) suivante = suivante.nextSibling;
       else this.liste.insertBefore(carte, suivante);
     }
-    if (active && !active.isConnected) active.querySelector('.selection').focus({ preventScroll: true });
+    if (focus && focus.isConnected && document.activeElement !== focus) focus.focus({ preventScroll: true });
   }
 
   indiceDe(executable) {
