@@ -840,7 +840,9 @@ function initReglages() {
 // each with a button to show it again.
 async function montrerJeuxMasques() {
   const liste = document.getElementById('jeux-masques');
-  const noms = new Map((await catalogue(false)).map((jeu) => [jeu.executable, jeu.nom]));
+  // The catalogue only names hidden games: with none, no scan.
+  const jeux = masques().size > 0 ? await catalogue(false) : [];
+  const noms = new Map(jeux.map((jeu) => [jeu.executable, jeu.nom]));
   const afficher = () => {
     const m = [...masques()];
     liste.replaceChildren(...(m.length ? m.map((executable) => {
