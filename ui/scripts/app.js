@@ -461,6 +461,10 @@ const nombreDeMasques = (n) => (n === 0 ? '' : `${n} masqué${n > 1 ? 's' : ''} 
 const RECENTS_MAX = 10;
 function afficherRecents(jeux) {
   const section = document.getElementById('recents');
+  if (jeux.length === 0) {  // searching: no history to read on each key press
+    section.hidden = true;
+    return;
+  }
   const dates = datesDesLancements();
   const recents = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0)
     .sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates)).slice(0, RECENTS_MAX);
