@@ -60,6 +60,18 @@ ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
   }
 }
 
+std::string message_de_reponse(std::string_view requete, const ReponsePont& reponse) {
+  const json appel = json::parse(requete, nullptr, false);
+  json id;
+  if (appel.is_object()) {
+    if (const auto trouve = appel.find("id"); trouve != appel.end()) id = *trouve;
+  }
+  // The result is already JSON text: spliced in, never parsed again.
+  std::string message = R"({"kestravon":"reponse","id":)" + texte_du_resultat(id);
+  if (reponse.refus) return message + R"(,"erreur":)" + texte_du_resultat(reponse.texte) + "}";
+  return message + R"(,"resultat":)" + reponse.texte + "}";
+}
+
 Pont::Pont(const LauncherAPI& api) : api_(api), travailleur_([this] { travailler(); }) {}
 
 Pont::~Pont() {

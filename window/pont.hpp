@@ -42,6 +42,11 @@ ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete);
 // A result as JSON text; invalid UTF-8 from the disk is replaced, never thrown.
 std::string texte_du_resultat(const nlohmann::ordered_json& resultat);
 
+// The reply to a call that came as a message (`requete`, as the page sent it,
+// with its "id"): {"kestravon":"reponse","id":…,"resultat":…} or, for a
+// refusal, …"erreur":"message"}. The id is null when the call had none.
+std::string message_de_reponse(std::string_view requete, const ReponsePont& reponse);
+
 class Pont {
  public:
   // Receives one call's reply on the worker thread; the backend takes it to

@@ -82,6 +82,33 @@ TEST(Pont, UnResultatEnUtf8InvalideEstRemplaceNonLance) {
   EXPECT_EQ(texte_du_resultat(resultat), "[{\"nom\":\"Jeu \xEF\xBF\xBD(\"}]");
 }
 
+TEST(Pont, LaReponseEnMessagePorteLeNumeroDeLAppel) {
+  struct Cas {
+    const char* requete;
+    ReponsePont reponse;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {R"({"kestravon":"appel","id":7,"operation":"scanner_jeux_pc"})",
+       {false, R"([{"nom":"A"}])"},
+       R"({"kestravon":"reponse","id":7,"resultat":[{"nom":"A"}]})"},
+      {R"({"id":"x\"y","operation":"lancer_jeu"})",
+       {false, R"("Erreur : é")"},
+       R"({"kestravon":"reponse","id":"x\"y","resultat":"Erreur : é"})"},
+      // A refusal's message is quoted as text, whatever it holds.
+      {R"({"id":2,"operation":"x"})",
+       {true, "opération inconnue : \"}</script>"},
+       R"({"kestravon":"reponse","id":2,"erreur":"opération inconnue : \"}</script>"})"},
+      {"{", {true, "appel mal formé"}, R"({"kestravon":"reponse","id":null,"erreur":"appel mal formé"})"},
+      {"[1]", {true, "appel mal formé"}, R"({"kestravon":"reponse","id":null,"erreur":"appel mal formé"})"},
+  };
+  for (const auto& [requete, reponse, message] : cas) {
+    const std::string texte = message_de_reponse(requete, reponse);
+    EXPECT_EQ(texte, message) << requete;
+    EXPECT_TRUE(json::accept(texte)) << texte;
+  }
+}
+
 TEST_F(PontTest, UnAppelALaFoisDansLOrdreDArriveeSurUnAutreFil) {
   // Two threads of the page's calls at once: every add is stored (none
   // overlaps another), each reply comes back in the order the calls arrived,

@@ -9,6 +9,7 @@
 #include "window/gtk/script_pont.hpp"
 #include "window/politique_navigation.hpp"
 #include "window/pont.hpp"
+#include "window/script_api.hpp"
 
 namespace kestravon {
 
@@ -89,7 +90,7 @@ void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu) {
   webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nom.c_str(), nom.c_str());
 
   for (auto* s : {script(std::string(kScriptMondeIsole), nom.c_str()),
-                  script(script_monde_page(noms_des_operations_js()), nullptr)}) {
+                  script(script_api(noms_des_operations_js(), kTransportMondePage), nullptr)}) {
     webkit_user_content_manager_add_script(contenu, s);
     webkit_user_script_unref(s);
   }

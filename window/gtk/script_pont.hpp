@@ -27,32 +27,15 @@ inline constexpr std::string_view kScriptMondeIsole = R"JS((() => {
   });
 })();)JS";
 
-// Runs in the page's world: window.kestravon.api, whose members (the names in
-// `noms_js`, a JavaScript array) take positional arguments and return
-// Promises of the JSON results.
-inline std::string script_monde_page(std::string_view noms_js) {
-  return R"JS((() => {
-  let dernier = 0;
-  const attente = new Map();
-  window.addEventListener('message', (evenement) => {
+// The page's world's transport for window.kestravon.api (window/script_api.hpp):
+// calls and replies travel as window messages, relayed by the isolated world.
+inline constexpr std::string_view kTransportMondePage = R"JS(
+  const envoyer = (texte) => window.postMessage(texte, '*');
+  const ecouter = (recevoir) => window.addEventListener('message', (evenement) => {
     if (evenement.source !== window || typeof evenement.data !== 'string') return;
     let reponse;
     try { reponse = JSON.parse(evenement.data); } catch (e) { return; }
-    if (!reponse || reponse.kestravon !== 'reponse' || !attente.has(reponse.id)) return;
-    const { resoudre, rejeter } = attente.get(reponse.id);
-    attente.delete(reponse.id);
-    if ('erreur' in reponse) rejeter(new Error(reponse.erreur)); else resoudre(reponse.resultat);
-  });
-  const operation = (nom) => (...args) => new Promise((resoudre, rejeter) => {
-    const id = ++dernier;
-    attente.set(id, { resoudre, rejeter });
-    window.postMessage(JSON.stringify({ kestravon: 'appel', id, operation: nom, arguments: args }), '*');
-  });
-  const api = {};
-  for (const nom of )JS" +
-         std::string(noms_js) + R"JS() api[nom] = operation(nom);
-  Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api) }) });
-})();)JS";
-}
+    recevoir(reponse);
+  });)JS";
 
 }  // namespace kestravon

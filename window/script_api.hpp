@@ -1,0 +1,39 @@
+// The page's window.kestravon.api, the same for every backend: members named
+// after the operations, taking positional arguments and returning Promises of
+// the JSON results. Only the transport differs from one backend to the other.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestravon {
+
+// `noms_js` is the operations' names as a JavaScript array. `transport_js`
+// defines `envoyer(texte)`, which sends one call as JSON text, and
+// `ecouter(recevoir)`, which passes every reply (as an object) to `recevoir`;
+// it may `return` to leave the page without the API.
+// A call is {kestravon: 'appel', id, operation, arguments}; a reply is
+// {kestravon: 'reponse', id, resultat} or {kestravon: 'reponse', id, erreur}.
+inline std::string script_api(std::string_view noms_js, std::string_view transport_js) {
+  return "(() => {\n" + std::string(transport_js) + R"JS(
+  let dernier = 0;
+  const attente = new Map();
+  ecouter((reponse) => {
+    if (!reponse || reponse.kestravon !== 'reponse' || !attente.has(reponse.id)) return;
+    const { resoudre, rejeter } = attente.get(reponse.id);
+    attente.delete(reponse.id);
+    if ('erreur' in reponse) rejeter(new Error(reponse.erreur)); else resoudre(reponse.resultat);
+  });
+  const operation = (nom) => (...args) => new Promise((resoudre, rejeter) => {
+    const id = ++dernier;
+    attente.set(id, { resoudre, rejeter });
+    envoyer(JSON.stringify({ kestravon: 'appel', id, operation: nom, arguments: args }));
+  });
+  const api = {};
+  for (const nom of )JS" +
+         std::string(noms_js) + R"JS() api[nom] = operation(nom);
+  Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api) }) });
+})();)JS";
+}
+
+}  // namespace kestravon
