@@ -1,0 +1,16 @@
+# The Windows launcher as a zip (cpack -G ZIP): the two programs, the
+# WebView2 loader beside them, the page, the SDK's licence and a README.
+install(TARGETS kestravon RUNTIME DESTINATION .)
+install(FILES ${KESTRAVON_WEBVIEW2_LOADER} DESTINATION .)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/ui/ DESTINATION ui)
+install(FILES ${KESTRAVON_WEBVIEW2_SDK}/LICENSE.txt DESTINATION . RENAME LICENCE-WebView2.txt)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/LISEZMOI.txt DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME kestravon)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_SYSTEM_NAME windows-x64)
+set(CPACK_PACKAGE_FILE_NAME kestravon-${PROJECT_VERSION}-windows-x64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+include(CPack)

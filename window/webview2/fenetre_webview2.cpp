@@ -1,0 +1,278 @@
+#include "window/webview2/fenetre_webview2.hpp"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/windows/utf16.hpp"
+#include "platform/windows/win32.hpp"
+#include "window/webview2/message_indisponible.hpp"
+
+namespace kestravon {
+
+namespace {
+
+using platform::en_utf16;
+
+constexpr wchar_t kClasse[] = L"KestravonFenetre";
+constexpr UINT kTache = WM_APP + 1;  // lParam: a std::function<void()> to run and delete
+constexpr COLORREF kCouleurTexte = RGB(0xe6, 0xe6, 0xeb);
+constexpr int kMarge = 48;         // around the message, at 96 dpi
+constexpr int kTaillePolice = 12;  // points
+
+using CreerEnvironnement = HRESULT(STDAPICALLTYPE*)(PCWSTR, PCWSTR, ICoreWebView2EnvironmentOptions*,
+                                                    ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*);
+
+COLORREF couleur(const std::string& texte) {
+  unsigned r = 0, v = 0, b = 0;
+  char reste = 0;
+  if (texte.size() != 7 || std::sscanf(texte.c_str(), "#%2x%2x%2x%c", &r, &v, &b, &reste) != 3) {
+    throw std::runtime_error("couleur invalide : " + texte);
+  }
+  return RGB(r, v, b);
+}
+
+std::wstring dossier_du_programme() {
+  std::wstring chemin(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size()));
+    if (n == 0) return L".";
+    if (n < chemin.size()) {
+      chemin.resize(n);
+      break;
+    }
+    chemin.resize(chemin.size() * 2);
+  }
+  return chemin.substr(0, chemin.find_last_of(L'\\'));
+}
+
+// WebView2's own data (its caches, the page's storage) under the user's
+// local application data: never beside the program, which may be read-only.
+std::optional<std::wstring> dossier_donnees_webview2() {
+  PWSTR local = nullptr;
+  if (FAILED(SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &local))) return std::nullopt;
+  std::wstring dossier = std::wstring(local) + L"\\KESTRAVON\\WebView2";
+  CoTaskMemFree(local);
+  return dossier;
+}
+
+int a_l_echelle(HWND fenetre, int valeur) { return MulDiv(valeur, static_cast<int>(GetDpiForWindow(fenetre)), 96); }
+
+LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    SetWindowLongPtrW(fenetre, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+  }
+  auto* impl = reinterpret_cast<Fenetre::Impl*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
+  switch (message) {
+    case WM_SIZE:
+      if (impl) impl->ajuster();
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (impl) {
+        LOGBRUSH fond{};
+        GetObjectW(impl->fond, sizeof fond, &fond);
+        SetTextColor(reinterpret_cast<HDC>(w), kCouleurTexte);
+        SetBkColor(reinterpret_cast<HDC>(w), fond.lbColor);
+        return reinterpret_cast<LRESULT>(impl->fond);
+      }
+      break;
+    case WM_DPICHANGED: {
+      const auto* propose = reinterpret_cast<const RECT*>(l);
+      SetWindowPos(fenetre, nullptr, propose->left, propose->top, propose->right - propose->left,
+                   propose->bottom - propose->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case kTache: {
+      std::unique_ptr<std::function<void()>> tache(reinterpret_cast<std::function<void()>*>(l));
+      (*tache)();
+      return 0;
+    }
+    case WM_DESTROY:
+      if (impl) {
+        impl->fenetre = nullptr;
+        impl->message = nullptr;
+      }
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(fenetre, message, w, l);
+}
+
+void ouvrir_dans_le_navigateur(const std::wstring& adresse) {
+  ShellExecuteW(nullptr, nullptr, adresse.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// Creates the environment, then the view in `impl.fenetre`; says in the
+// window why when any step fails.
+void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
+  const std::wstring dll = dossier_du_programme() + L"\\WebView2Loader.dll";
+  // By its full path: never a DLL of that name from another folder.
+  impl.chargeur = LoadLibraryExW(dll.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  const auto creer = impl.chargeur ? reinterpret_cast<CreerEnvironnement>(reinterpret_cast<void (*)()>(
+                                         GetProcAddress(impl.chargeur, "CreateCoreWebView2EnvironmentWithOptions")))
+                                   : nullptr;
+  if (!creer) {
+    impl.afficher_message(message_chargeur_absent(GetLastError()));
+    return;
+  }
+
+  const std::wstring page = en_utf16(options.page).value_or(std::wstring());
+  const std::size_t separateur = page.find_last_of(L"\\/");
+  const HWND fenetre = impl.fenetre;
+  const COLORREF fond = couleur(options.couleur_fond);
+  impl.hote = std::make_unique<HoteWebView2>(
+      ConfigurationHote{.dossier = separateur == std::wstring::npos ? L"." : page.substr(0, separateur),
+                        .page = separateur == std::wstring::npos ? page : page.substr(separateur + 1),
+                        .fond = {.A = 255, .R = GetRValue(fond), .G = GetGValue(fond), .B = GetBValue(fond)},
+                        .ouvrir_navigateur = ouvrir_dans_le_navigateur,
+                        .sur_le_fil_ui =
+                            [fenetre](std::function<void()> tache) {
+                              auto* message = new std::function<void()>(std::move(tache));
+                              if (PostMessageW(fenetre, kTache, 0, reinterpret_cast<LPARAM>(message))) return true;
+                              delete message;
+                              return false;
+                            }},
+      *impl.pont);
+
+  // The view's colour while it starts, before the controller has one.
+  wchar_t couleur_vue[16];
+  std::swprintf(couleur_vue, 16, L"FF%02X%02X%02X", GetRValue(fond), GetGValue(fond), GetBValue(fond));
+  SetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", couleur_vue);
+
+  auto echec = [&impl](HRESULT resultat) {
+    if (impl.controleur) impl.controleur->Close();
+    impl.controleur = {};
+    impl.afficher_message(message_webview2_indisponible(resultat));
+  };
+  auto vue_creee = com::gestionnaire<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                     IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
+      [&impl, echec](HRESULT resultat, ICoreWebView2Controller* controleur) -> HRESULT {
+        if (SUCCEEDED(resultat) && !controleur) resultat = E_POINTER;
+        if (SUCCEEDED(resultat)) {
+          impl.controleur = com::Ref<ICoreWebView2Controller>::partager(controleur);
+          resultat = impl.hote->installer(controleur);
+        }
+        if (FAILED(resultat)) {
+          echec(resultat);
+          return S_OK;
+        }
+        impl.ajuster();
+        impl.controleur->put_IsVisible(TRUE);
+        return S_OK;
+      });
+  auto environnement_cree = com::gestionnaire<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                                              IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+      [&impl, echec, vue_creee](HRESULT resultat, ICoreWebView2Environment* environnement) -> HRESULT {
+        if (SUCCEEDED(resultat) && !environnement) resultat = E_POINTER;
+        if (SUCCEEDED(resultat) && impl.fenetre) {
+          resultat = environnement->CreateCoreWebView2Controller(impl.fenetre, vue_creee.get());
+        }
+        if (FAILED(resultat)) echec(resultat);
+        return S_OK;
+      });
+  const auto donnees = dossier_donnees_webview2();
+  const HRESULT resultat = creer(nullptr, donnees ? donnees->c_str() : nullptr, nullptr, environnement_cree.get());
+  if (FAILED(resultat)) echec(resultat);
+}
+
+}  // namespace
+
+void Fenetre::Impl::afficher_message(const std::string& texte) {
+  if (!fenetre) return;
+  std::wstring large;
+  for (wchar_t c : en_utf16(texte).value_or(L"?")) {
+    if (c == L'\n') large += L'\r';  // a static control breaks lines at CR LF
+    large += c;
+  }
+  if (!message) {
+    message = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, fenetre,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!police) {
+      police = CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(GetDpiForWindow(fenetre)), 72), 0, 0, 0, FW_NORMAL,
+                           FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Segoe UI");
+    }
+    SendMessageW(message, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
+  }
+  SetWindowTextW(message, large.c_str());
+  ajuster();
+}
+
+void Fenetre::Impl::ajuster() {
+  if (!fenetre) return;
+  RECT zone{};
+  GetClientRect(fenetre, &zone);
+  if (controleur) controleur->put_Bounds(zone);
+  if (message) {
+    const int marge = a_l_echelle(fenetre, kMarge);
+    MoveWindow(message, marge, marge, std::max(0L, zone.right - 2 * marge), std::max(0L, zone.bottom - 2 * marge),
+               TRUE);
+  }
+}
+
+Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
+  Impl& impl = *impl_;
+  // WebView2 lives in a single-threaded apartment: this thread's.
+  impl.com_initialise = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  // Sharp on scaled screens: the window sizes itself by the screen's scale.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+
+  impl.fond = CreateSolidBrush(couleur(options.couleur_fond));
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW classe{};
+  classe.cbSize = sizeof classe;
+  classe.lpfnWndProc = procedure;
+  classe.hInstance = instance;
+  classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  classe.hbrBackground = impl.fond;  // the page's colour from the first frame
+  classe.lpszClassName = kClasse;
+  if (!RegisterClassExW(&classe) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw std::runtime_error("impossible de créer la fenêtre : " + platform::message_systeme(GetLastError()));
+  }
+
+  const UINT dpi = GetDpiForSystem();
+  RECT cadre{0, 0, MulDiv(options.largeur, static_cast<int>(dpi), 96),
+             MulDiv(options.hauteur, static_cast<int>(dpi), 96)};
+  AdjustWindowRectExForDpi(&cadre, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi);
+  const std::wstring titre = en_utf16(options.titre).value_or(L"KESTRAVON");
+  impl.fenetre = CreateWindowExW(0, kClasse, titre.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 cadre.right - cadre.left, cadre.bottom - cadre.top, nullptr, nullptr, instance, &impl);
+  if (!impl.fenetre) {
+    throw std::runtime_error("impossible de créer la fenêtre : " + platform::message_systeme(GetLastError()));
+  }
+  ShowWindow(impl.fenetre, SW_SHOWNORMAL);
+  UpdateWindow(impl.fenetre);
+
+  impl.pont = std::make_unique<Pont>(api);
+  demarrer_webview2(impl, options);
+}
+
+Fenetre::~Fenetre() {
+  Impl& impl = *impl_;
+  if (impl.controleur) impl.controleur->Close();
+  impl.controleur = {};
+  if (impl.fenetre) DestroyWindow(impl.fenetre);
+  // Lets the calls received finish: an add being written is never cut short.
+  // Their replies find no window and are dropped.
+  impl.pont.reset();
+  impl.hote.reset();
+  UnregisterClassW(kClasse, GetModuleHandleW(nullptr));
+  if (impl.police) DeleteObject(impl.police);
+  if (impl.fond) DeleteObject(impl.fond);
+  if (impl.com_initialise) CoUninitialize();
+}
+
+void Fenetre::demarrer() {
+  MSG message;
+  while (impl_->fenetre && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace kestravon

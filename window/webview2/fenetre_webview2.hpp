@@ -1,0 +1,33 @@
+// The Windows backend's side of Fenetre: a Win32 window holding a WebView2
+// view, or, when WebView2 cannot start, a French message saying what to do.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "WebView2.h"
+#include "window/fenetre.hpp"
+#include "window/pont.hpp"
+#include "window/webview2/com.hpp"
+#include "window/webview2/hote_webview2.hpp"
+
+namespace kestravon {
+
+struct Fenetre::Impl {
+  HWND fenetre = nullptr;
+  HWND message = nullptr;  // the text shown when WebView2 cannot start
+  HBRUSH fond = nullptr;
+  HFONT police = nullptr;
+  bool com_initialise = false;
+  std::unique_ptr<Pont> pont;
+  std::unique_ptr<HoteWebView2> hote;
+  HMODULE chargeur = nullptr;  // WebView2Loader.dll
+  com::Ref<ICoreWebView2Controller> controleur;
+
+  void afficher_message(const std::string& texte);
+  void ajuster();  // fits the view or the message to the client area
+};
+
+}  // namespace kestravon

@@ -1,0 +1,180 @@
+#include "window/webview2/hote_webview2.hpp"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/windows/utf16.hpp"
+#include "texte/ascii.hpp"
+#include "window/politique_navigation.hpp"
+#include "window/script_api.hpp"
+
+namespace kestravon {
+
+namespace {
+
+using platform::en_utf16;
+using platform::en_utf8;
+
+// window.kestravon.api over WebView2's own channel, in the top document only
+// (a frame's messages would not come to the view's handler anyway).
+constexpr std::string_view kTransport = R"JS(
+  if (window !== window.top || !window.chrome || !window.chrome.webview) return;
+  const webview = window.chrome.webview;
+  const envoyer = (texte) => webview.postMessage(texte);
+  const ecouter = (recevoir) => webview.addEventListener('message', (evenement) => recevoir(evenement.data));)JS";
+
+// A text an interface gives through an out parameter, as UTF-8.
+template <typename F>
+std::optional<std::string> lire_texte(F lire) {
+  com::TexteCom texte;
+  if (FAILED(lire(texte.adresse()))) return std::nullopt;
+  return en_utf8(texte.get());
+}
+
+// True for an address on the host `attendu`, whatever its scheme and path.
+bool sur_l_hote(std::string_view uri, std::string_view attendu) {
+  const auto debut = uri.find("://");
+  if (debut == std::string_view::npos) return false;
+  std::string_view hote = uri.substr(debut + 3);
+  hote = hote.substr(0, hote.find_first_of("/?#:"));
+  return egal_sans_casse_ascii(hote, attendu);
+}
+
+// A web link goes to the default browser only when the user followed it;
+// one to the launcher's own host is never a site to show there.
+template <typename I>
+bool pour_le_navigateur(const std::optional<std::string>& uri, I* args, std::string_view hote_ressources) {
+  BOOL geste = FALSE;
+  return uri && est_adresse_web(*uri) && !sur_l_hote(*uri, hote_ressources) &&
+         SUCCEEDED(args->get_IsUserInitiated(&geste)) && geste;
+}
+
+}  // namespace
+
+struct HoteWebView2::Etat {
+  com::Ref<ICoreWebView2> vue;  // touched on the UI thread only
+};
+
+HoteWebView2::HoteWebView2(ConfigurationHote configuration, Pont& pont)
+    : configuration_(std::move(configuration)),
+      pont_(pont),
+      hote_(platform::en_utf8_avec_remplacement(kHoteRessources)),
+      dossier_uri_("https://" + hote_ + "/"),
+      etat_(std::make_shared<Etat>()) {}
+
+HoteWebView2::~HoteWebView2() = default;
+
+std::wstring HoteWebView2::adresse_de_depart() const {
+  return L"https://" + std::wstring(kHoteRessources) + L"/" + configuration_.page;
+}
+
+HRESULT HoteWebView2::installer(ICoreWebView2Controller* controleur) {
+  if (!controleur) return E_POINTER;
+  // The page's own colour until it paints, never white.
+  const auto controleur2 = com::Ref<ICoreWebView2Controller>::partager(controleur)
+                               .demander<ICoreWebView2Controller2>(IID_ICoreWebView2Controller2);
+  if (!controleur2) return E_NOINTERFACE;
+  if (HRESULT h = controleur2->put_DefaultBackgroundColor(configuration_.fond); FAILED(h)) return h;
+
+  com::Ref<ICoreWebView2> vue;
+  if (HRESULT h = controleur->get_CoreWebView2(vue.adresse()); FAILED(h)) return h;
+  if (!vue) return E_POINTER;
+  if (HRESULT h = regler(vue.get()); FAILED(h)) return h;
+  if (HRESULT h = brancher(vue.get()); FAILED(h)) return h;
+  etat_->vue = vue;
+  return vue->Navigate(adresse_de_depart().c_str());
+}
+
+// A viewer of the launcher's own pages: no developer tools, browser menus,
+// status bar or browser keys (reload, find, print...), no form data kept.
+HRESULT HoteWebView2::regler(ICoreWebView2* vue) {
+  com::Ref<ICoreWebView2Settings> reglages;
+  if (HRESULT h = vue->get_Settings(reglages.adresse()); FAILED(h)) return h;
+  if (!reglages) return E_POINTER;
+  for (HRESULT h : {reglages->put_IsScriptEnabled(TRUE), reglages->put_IsWebMessageEnabled(TRUE),
+                    reglages->put_AreDefaultScriptDialogsEnabled(TRUE), reglages->put_AreHostObjectsAllowed(FALSE),
+                    reglages->put_AreDevToolsEnabled(FALSE), reglages->put_AreDefaultContextMenusEnabled(FALSE),
+                    reglages->put_IsStatusBarEnabled(FALSE), reglages->put_IsZoomControlEnabled(TRUE)}) {
+    if (FAILED(h)) return h;
+  }
+  const auto reglages3 = reglages.demander<ICoreWebView2Settings3>(IID_ICoreWebView2Settings3);
+  if (!reglages3) return E_NOINTERFACE;
+  if (HRESULT h = reglages3->put_AreBrowserAcceleratorKeysEnabled(FALSE); FAILED(h)) return h;
+  // Autofill arrived later in the runtime: off where there is one.
+  if (const auto reglages4 = reglages.demander<ICoreWebView2Settings4>(IID_ICoreWebView2Settings4)) {
+    reglages4->put_IsPasswordAutosaveEnabled(FALSE);
+    reglages4->put_IsGeneralAutofillEnabled(FALSE);
+  }
+
+  // The resource folder as an origin of its own; no other origin may read it.
+  const auto vue3 = com::Ref<ICoreWebView2>::partager(vue).demander<ICoreWebView2_3>(IID_ICoreWebView2_3);
+  if (!vue3) return E_NOINTERFACE;
+  return vue3->SetVirtualHostNameToFolderMapping(std::wstring(kHoteRessources).c_str(), configuration_.dossier.c_str(),
+                                                 COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND_DENY);
+}
+
+HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
+  const auto script = en_utf16(script_api(noms_des_operations_js(), kTransport));
+  if (HRESULT h = vue->AddScriptToExecuteOnDocumentCreated(script->c_str(), nullptr); FAILED(h)) return h;
+
+  EventRegistrationToken jeton{};
+  const std::weak_ptr<Etat> etat = etat_;
+
+  // A call from the launcher's own page goes to the bridge; its reply is
+  // made on the worker and posted to the page from the UI thread.
+  auto message =
+      com::gestionnaire<ICoreWebView2WebMessageReceivedEventHandler, IID_ICoreWebView2WebMessageReceivedEventHandler>(
+          [this, etat](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) -> HRESULT {
+            if (!args) return S_OK;
+            const auto source = lire_texte([&](LPWSTR* t) { return args->get_Source(t); });
+            if (!source || !est_dans_les_ressources(*source, dossier_uri_)) return S_OK;
+            const auto requete = lire_texte([&](LPWSTR* t) { return args->TryGetWebMessageAsString(t); });
+            if (!requete) return S_OK;  // not a text: not one of the page's calls
+            auto poster = configuration_.sur_le_fil_ui;
+            pont_.recevoir(*requete, [etat, poster, requete = *requete](ReponsePont reponse) {
+              auto json = std::make_shared<std::wstring>(
+                  en_utf16(message_de_reponse(requete, reponse)).value_or(std::wstring()));
+              poster([etat, json] {
+                if (const auto vivant = etat.lock(); vivant && vivant->vue && !json->empty()) {
+                  vivant->vue->PostWebMessageAsJson(json->c_str());
+                }
+              });
+            });
+            return S_OK;
+          });
+  if (HRESULT h = vue->add_WebMessageReceived(message.get(), &jeton); FAILED(h)) return h;
+
+  // Only the launcher's pages show, in the view and in any frame; a web
+  // link the user followed goes to the default browser.
+  auto navigation =
+      com::gestionnaire<ICoreWebView2NavigationStartingEventHandler, IID_ICoreWebView2NavigationStartingEventHandler>(
+          [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) -> HRESULT {
+            if (!args) return S_OK;
+            const auto uri = lire_texte([&](LPWSTR* t) { return args->get_Uri(t); });
+            if (uri && est_dans_les_ressources(*uri, dossier_uri_)) return S_OK;
+            args->put_Cancel(TRUE);
+            if (pour_le_navigateur(uri, args, hote_)) {
+              configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
+            }
+            return S_OK;
+          });
+  if (HRESULT h = vue->add_NavigationStarting(navigation.get(), &jeton); FAILED(h)) return h;
+  if (HRESULT h = vue->add_FrameNavigationStarting(navigation.get(), &jeton); FAILED(h)) return h;
+
+  // No second window, ever; a web link opened by the user goes to the browser.
+  auto fenetre =
+      com::gestionnaire<ICoreWebView2NewWindowRequestedEventHandler, IID_ICoreWebView2NewWindowRequestedEventHandler>(
+          [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) -> HRESULT {
+            if (!args) return S_OK;
+            args->put_Handled(TRUE);
+            const auto uri = lire_texte([&](LPWSTR* t) { return args->get_Uri(t); });
+            if (pour_le_navigateur(uri, args, hote_)) {
+              configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
+            }
+            return S_OK;
+          });
+  return vue->add_NewWindowRequested(fenetre.get(), &jeton);
+}
+
+}  // namespace kestravon

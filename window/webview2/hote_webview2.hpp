@@ -1,0 +1,61 @@
+// What the launcher does with a WebView2 view once it has one: the page's
+// settings, its origin and background, the bridge's transport, and the
+// navigation rules. Kept apart from the Win32 window so that tests can drive
+// it with objects of their own in place of the runtime's.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "WebView2.h"
+#include "window/pont.hpp"
+#include "window/webview2/com.hpp"
+
+namespace kestravon {
+
+// The host name the resource folder is served under: a reserved domain, so
+// that it can never be a real site's.
+inline constexpr std::wstring_view kHoteRessources = L"kestravon.example";
+
+struct ConfigurationHote {
+  std::wstring dossier;  // the resource folder, a Windows path
+  std::wstring page;     // the start page, relative to it ("index.html")
+  COREWEBVIEW2_COLOR fond{};
+  // An http(s) address the user chose to follow: for the default browser.
+  std::function<void(const std::wstring& adresse)> ouvrir_navigateur;
+  // Runs a task on the UI thread, later; may be called from any thread.
+  // Returns false when the UI thread is gone (the task is then dropped).
+  std::function<bool(std::function<void()> tache)> sur_le_fil_ui;
+};
+
+class HoteWebView2 {
+ public:
+  // `pont` must outlive the host's calls (the window owns both).
+  HoteWebView2(ConfigurationHote configuration, Pont& pont);
+  ~HoteWebView2();
+  HoteWebView2(const HoteWebView2&) = delete;
+  HoteWebView2& operator=(const HoteWebView2&) = delete;
+
+  // Sets up the controller's view and navigates to the start page. UI thread.
+  HRESULT installer(ICoreWebView2Controller* controleur);
+
+  // The start page's address.
+  std::wstring adresse_de_depart() const;
+
+ private:
+  struct Etat;
+  HRESULT regler(ICoreWebView2* vue);
+  HRESULT brancher(ICoreWebView2* vue);
+
+  ConfigurationHote configuration_;
+  Pont& pont_;
+  std::string hote_;         // kHoteRessources in UTF-8
+  std::string dossier_uri_;  // "https://kestravon.example/"
+  // Replies from the worker reach the view through this, and never once the host is gone.
+  std::shared_ptr<Etat> etat_;
+};
+
+}  // namespace kestravon

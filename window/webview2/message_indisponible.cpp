@@ -1,0 +1,44 @@
+#include "window/webview2/message_indisponible.hpp"
+
+#include <cstdio>
+
+#include "platform/windows/win32.hpp"
+
+namespace kestravon {
+
+namespace {
+
+constexpr std::string_view kDebut = "KESTRAVON ne peut pas afficher sa page\u00a0: ";
+
+std::string code(HRESULT resultat) {
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "0x%08lX", static_cast<unsigned long>(resultat));
+  return texte;
+}
+
+}  // namespace
+
+std::string message_chargeur_absent(DWORD erreur) {
+  return std::string(kDebut) +
+         "le fichier WebView2Loader.dll manque à côté de kestravon.exe, ou il ne peut pas être chargé (" +
+         platform::message_systeme(erreur) +
+         ").\n\n"
+         "Réinstallez KESTRAVON depuis son archive, en gardant tous ses fichiers ensemble dans un même dossier, "
+         "puis relancez-le.";
+}
+
+std::string message_webview2_indisponible(HRESULT resultat) {
+  if (resultat == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) {
+    return std::string(kDebut) +
+           "le moteur Microsoft Edge WebView2 n'est pas installé sur ce PC.\n\n"
+           "Installez le «\u00a0Evergreen Runtime\u00a0» de WebView2 (gratuit, de Microsoft) depuis la page " +
+           std::string(kPageWebView2) + ", puis relancez KESTRAVON.";
+  }
+  return std::string(kDebut) + "le moteur Microsoft Edge WebView2 n'a pas démarré (erreur " + code(resultat) +
+         "\u00a0: " + platform::message_systeme(static_cast<DWORD>(resultat)) +
+         ").\n\n"
+         "Installez ou réparez le «\u00a0Evergreen Runtime\u00a0» de WebView2 depuis la page " +
+         std::string(kPageWebView2) + ", puis relancez KESTRAVON.";
+}
+
+}  // namespace kestravon

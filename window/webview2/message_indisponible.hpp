@@ -1,0 +1,18 @@
+// What the window says, in French, when it cannot show the page.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace kestravon {
+
+inline constexpr std::string_view kPageWebView2 = "https://developer.microsoft.com/microsoft-edge/webview2/";
+
+// `WebView2Loader.dll` could not be loaded from the program's folder.
+std::string message_chargeur_absent(DWORD erreur);
+
+// WebView2 refused to start: `resultat` is its HRESULT.
+std::string message_webview2_indisponible(HRESULT resultat);
+
+}  // namespace kestravon
