@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# The Windows build: cross-built with MinGW-w64 in build-windows/, its unit
-# and CLI tests run under Wine in a fresh prefix of that folder, and the
-# cross-check of the Windows CLI against the Linux one (built in build/).
+# The Windows build: cross-built with MinGW-w64 in build-windows/, its tests
+# run under Wine in a fresh prefix of that folder, on a private Xvfb display
+# for the window's, and the cross-check of the Windows CLI against the Linux
+# one (built in build/).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-"$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest
-
-# The cross-check compares the Windows CLI with the Linux one, from build/,
-# on a world that the Linux build writes.
-(cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset croisee)
-
 dossier="$racine/build-windows"
-"$racine/scripts/construire.sh" windows
+
+if [ "${1:-}" != "--sur-l-affichage" ]; then
+  "$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest
+  # The cross-check compares the Windows CLI with the Linux one, from build/,
+  # on a world that the Linux build writes.
+  (cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset croisee)
+  "$racine/scripts/construire.sh" windows
+  exec "$racine/tests/sous_xvfb.sh" "$0" --sur-l-affichage
+fi
 
 # A fresh prefix, and one wineserver kept up for the whole run: without it
-# every test program would start its own (about 3 s each).
+# every test program would start its own (about 3 s each). The prefix's
+# desktop is made on this display, so that it has the display's size: made
+# without one, it is 1024x768 and every window is cut to that.
 export WINEPREFIX="$dossier/wine"
 wineserver=/usr/lib/wine/wineserver
 "$wineserver" -k 2>/dev/null || true
@@ -23,7 +28,17 @@ mkdir -p "$WINEPREFIX"
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wineserver" -p
 echo "Préfixe Wine : $WINEPREFIX"
-"$racine/tests/sous_wine.sh" "$WINEPREFIX" wineboot >/dev/null 2>&1
+"$racine/tests/sous_wine.sh" --affichage "$WINEPREFIX" wineboot >/dev/null 2>&1
+# Wine ends the desktop once no program uses it, and a program started
+# later without a display would make it again at 1024x768 (and one started
+# by a test would hold that test's output open): a program waiting on a
+# pipe keeps it up until this script ends and closes the pipe.
+garde="$dossier/garde-bureau"
+rm -f "$garde"
+mkfifo "$garde"
+"$racine/tests/sous_wine.sh" --affichage "$WINEPREFIX" cmd.exe /c pause <"$garde" >/dev/null 2>&1 &
+exec 7>"$garde"
 
 cd "$racine"
 ctest --preset windows -j "$(nproc)"
+echo "Captures d'écran : $dossier/artefacts/"

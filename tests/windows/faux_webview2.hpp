@@ -1,0 +1,249 @@
+// Stand-ins for the WebView2 runtime's objects, written against the SDK's
+// own interfaces: a controller, its view and settings, and the event
+// arguments the view hands to the launcher's handlers. They record what the
+// launcher sets, in order, so that tests can check it; the test owns them
+// (their reference counts never free them).
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/windows/webview2_non_implemente.hpp"
+#include "window/webview2/com.hpp"
+
+namespace kestravon::essai {
+
+// IUnknown for a fake that answers the interfaces `iids`.
+template <typename Base>
+class Objet : public Base {
+ public:
+  explicit Objet(std::initializer_list<const IID*> iids) : iids_(iids) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID demande, void** objet) override {
+    if (!objet) return E_POINTER;
+    *objet = nullptr;
+    if (IsEqualIID(demande, IID_IUnknown)) {
+      *objet = static_cast<Base*>(this);
+    }
+    for (const IID* iid : iids_) {
+      if (IsEqualIID(demande, *iid)) *objet = static_cast<Base*>(this);
+    }
+    if (!*objet) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override { return --references_; }
+
+ private:
+  std::vector<const IID*> iids_;
+  ULONG references_ = 1;
+};
+
+// A text as the runtime gives it: allocated with CoTaskMemAlloc.
+inline HRESULT donner_texte(const std::wstring& texte, LPWSTR* sortie) {
+  if (!sortie) return E_POINTER;
+  const size_t octets = (texte.size() + 1) * sizeof(wchar_t);
+  *sortie = static_cast<LPWSTR>(CoTaskMemAlloc(octets));
+  if (!*sortie) return E_OUTOFMEMORY;
+  memcpy(*sortie, texte.c_str(), octets);
+  return S_OK;
+}
+
+class FauxReglages : public Objet<NonImplemente_ICoreWebView2Settings4> {
+ public:
+  FauxReglages()
+      : Objet({&IID_ICoreWebView2Settings, &IID_ICoreWebView2Settings2, &IID_ICoreWebView2Settings3,
+               &IID_ICoreWebView2Settings4}) {}
+
+  // Every setting the launcher set, by name.
+  std::map<std::string, BOOL> valeurs;
+
+#define KESTRAVON_REGLAGE(nom)                                \
+  HRESULT STDMETHODCALLTYPE put_##nom(BOOL valeur) override { \
+    valeurs[#nom] = valeur;                                   \
+    return S_OK;                                              \
+  }
+  KESTRAVON_REGLAGE(IsScriptEnabled)
+  KESTRAVON_REGLAGE(IsWebMessageEnabled)
+  KESTRAVON_REGLAGE(AreDefaultScriptDialogsEnabled)
+  KESTRAVON_REGLAGE(IsStatusBarEnabled)
+  KESTRAVON_REGLAGE(AreDevToolsEnabled)
+  KESTRAVON_REGLAGE(AreDefaultContextMenusEnabled)
+  KESTRAVON_REGLAGE(AreHostObjectsAllowed)
+  KESTRAVON_REGLAGE(IsZoomControlEnabled)
+  KESTRAVON_REGLAGE(IsBuiltInErrorPageEnabled)
+  KESTRAVON_REGLAGE(AreBrowserAcceleratorKeysEnabled)
+  KESTRAVON_REGLAGE(IsPasswordAutosaveEnabled)
+  KESTRAVON_REGLAGE(IsGeneralAutofillEnabled)
+#undef KESTRAVON_REGLAGE
+};
+
+class FausseVue : public Objet<NonImplemente_ICoreWebView2_3> {
+ public:
+  FausseVue() : Objet({&IID_ICoreWebView2, &IID_ICoreWebView2_2, &IID_ICoreWebView2_3}) {}
+
+  FauxReglages reglages;
+  // What the launcher did to the view, in order: "mappage", "script", "navigation".
+  std::vector<std::string>* journal = nullptr;
+  std::wstring hote, dossier, script, adresse;
+  std::optional<COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND> acces;
+  std::vector<std::wstring> messages_postes;
+  com::Ref<ICoreWebView2WebMessageReceivedEventHandler> sur_message;
+  com::Ref<ICoreWebView2NavigationStartingEventHandler> sur_navigation, sur_navigation_cadre;
+  com::Ref<ICoreWebView2NewWindowRequestedEventHandler> sur_nouvelle_fenetre;
+
+  HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** sortie) override {
+    reglages.AddRef();
+    *sortie = &reglages;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetVirtualHostNameToFolderMapping(LPCWSTR h, LPCWSTR d,
+                                                              COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND a) override {
+    noter("mappage");
+    hote = h;
+    dossier = d;
+    acces = a;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(
+      LPCWSTR s, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler*) override {
+    noter("script");
+    script = s;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override {
+    noter("navigation");
+    adresse = uri;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE PostWebMessageAsJson(LPCWSTR json) override {
+    messages_postes.emplace_back(json);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* g,
+                                                   EventRegistrationToken* jeton) override {
+    return garder(sur_message, g, jeton);
+  }
+  HRESULT STDMETHODCALLTYPE add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* g,
+                                                   EventRegistrationToken* jeton) override {
+    return garder(sur_navigation, g, jeton);
+  }
+  HRESULT STDMETHODCALLTYPE add_FrameNavigationStarting(ICoreWebView2NavigationStartingEventHandler* g,
+                                                        EventRegistrationToken* jeton) override {
+    return garder(sur_navigation_cadre, g, jeton);
+  }
+  HRESULT STDMETHODCALLTYPE add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* g,
+                                                   EventRegistrationToken* jeton) override {
+    return garder(sur_nouvelle_fenetre, g, jeton);
+  }
+
+ private:
+  void noter(const char* quoi) {
+    if (journal) journal->push_back(quoi);
+  }
+  template <typename G>
+  static HRESULT garder(com::Ref<G>& place, G* gestionnaire, EventRegistrationToken* jeton) {
+    if (!gestionnaire || !jeton) return E_POINTER;
+    place = com::Ref<G>::partager(gestionnaire);
+    jeton->value = 1;
+    return S_OK;
+  }
+};
+
+class FauxControleur : public Objet<NonImplemente_ICoreWebView2Controller2> {
+ public:
+  FauxControleur() : Objet({&IID_ICoreWebView2Controller, &IID_ICoreWebView2Controller2}) { vue.journal = &journal; }
+
+  FausseVue vue;
+  std::vector<std::string> journal;  // "fond", then the view's own entries
+  std::optional<COREWEBVIEW2_COLOR> fond;
+
+  HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** sortie) override {
+    vue.AddRef();
+    *sortie = &vue;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_DefaultBackgroundColor(COREWEBVIEW2_COLOR couleur) override {
+    journal.push_back("fond");
+    fond = couleur;
+    return S_OK;
+  }
+};
+
+// A message the page posted: its source, and its text (or none when the page
+// posted something else than a string).
+class FauxMessage : public Objet<NonImplemente_ICoreWebView2WebMessageReceivedEventArgs> {
+ public:
+  FauxMessage(std::wstring source, std::optional<std::wstring> texte)
+      : Objet({&IID_ICoreWebView2WebMessageReceivedEventArgs}), source_(std::move(source)), texte_(std::move(texte)) {}
+
+  HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* sortie) override { return donner_texte(source_, sortie); }
+  HRESULT STDMETHODCALLTYPE TryGetWebMessageAsString(LPWSTR* sortie) override {
+    if (!texte_) {
+      *sortie = nullptr;
+      return E_INVALIDARG;  // what the runtime answers for a message that is not a string
+    }
+    return donner_texte(*texte_, sortie);
+  }
+
+ private:
+  std::wstring source_;
+  std::optional<std::wstring> texte_;
+};
+
+class FausseNavigation : public Objet<NonImplemente_ICoreWebView2NavigationStartingEventArgs> {
+ public:
+  FausseNavigation(std::wstring uri, BOOL geste)
+      : Objet({&IID_ICoreWebView2NavigationStartingEventArgs}), uri_(std::move(uri)), geste_(geste) {}
+
+  std::optional<BOOL> annulee;
+
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* sortie) override { return donner_texte(uri_, sortie); }
+  HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* sortie) override {
+    *sortie = geste_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Cancel(BOOL valeur) override {
+    annulee = valeur;
+    return S_OK;
+  }
+
+ private:
+  std::wstring uri_;
+  BOOL geste_;
+};
+
+class FausseNouvelleFenetre : public Objet<NonImplemente_ICoreWebView2NewWindowRequestedEventArgs> {
+ public:
+  FausseNouvelleFenetre(std::wstring uri, BOOL geste)
+      : Objet({&IID_ICoreWebView2NewWindowRequestedEventArgs}), uri_(std::move(uri)), geste_(geste) {}
+
+  std::optional<BOOL> traitee;
+  bool fenetre_fournie = false;
+
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* sortie) override { return donner_texte(uri_, sortie); }
+  HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* sortie) override {
+    *sortie = geste_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Handled(BOOL valeur) override {
+    traitee = valeur;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_NewWindow(ICoreWebView2*) override {
+    fenetre_fournie = true;
+    return S_OK;
+  }
+
+ private:
+  std::wstring uri_;
+  BOOL geste_;
+};
+
+}  // namespace kestravon::essai

@@ -1,0 +1,185 @@
+// The real kestravon.exe, installed from its zip, started from another
+// working folder on a machine without the WebView2 runtime (Wine has none):
+// its window shows at its size and colour from the first frame, says what
+// to install, and the program ends normally when the window is closed.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/windows/utf16.hpp"
+#include "tests/monde.hpp"
+#include "tests/processus.hpp"
+
+namespace kestravon {
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+constexpr COLORREF kFond = RGB(0x0f, 0x10, 0x15);
+
+// A path of the build machine as Wine's programs see it: its Z: drive is
+// the root of the machine's files.
+std::string sous_wine(std::string chemin) {
+  for (char& c : chemin) {
+    if (c == '/') c = '\\';
+  }
+  return "Z:" + chemin;
+}
+
+// Where the archive's test unzipped it.
+std::string dossier_archive() { return sous_wine(KESTRAVON_ARCHIVE); }
+
+// Waits for `condition` up to 30 s, polling; true when it held.
+template <typename F>
+bool attendre(F condition) {
+  const auto fin = Horloge::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (Horloge::now() > fin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+HWND fenetre_du_lanceur() { return FindWindowW(L"KestravonFenetre", L"KESTRAVON"); }
+
+std::string texte_du_message(HWND fenetre) {
+  const HWND message = FindWindowExW(fenetre, nullptr, L"STATIC", nullptr);
+  if (!message) return {};
+  std::wstring texte(static_cast<size_t>(GetWindowTextLengthW(message)) + 1, L'\0');
+  texte.resize(static_cast<size_t>(GetWindowTextW(message, texte.data(), static_cast<int>(texte.size()))));
+  return platform::en_utf8(texte).value_or("");
+}
+
+// A pixel of the window's client area as the screen shows it.
+COLORREF pixel(HWND fenetre, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(fenetre, &point);
+  const HDC ecran = GetDC(nullptr);
+  const COLORREF couleur = GetPixel(ecran, point.x, point.y);
+  ReleaseDC(nullptr, ecran);
+  return couleur;
+}
+
+// The client area as a BMP file in the build's artefacts, for a person to look at.
+void capturer(HWND fenetre, const std::string& nom) {
+  RECT zone{};
+  GetClientRect(fenetre, &zone);
+  POINT origine{0, 0};
+  ClientToScreen(fenetre, &origine);
+  const int largeur = zone.right, hauteur = zone.bottom;
+  BITMAPINFOHEADER entete{};
+  entete.biSize = sizeof entete;
+  entete.biWidth = largeur;
+  entete.biHeight = hauteur;
+  entete.biPlanes = 1;
+  entete.biBitCount = 32;
+  entete.biCompression = BI_RGB;
+  std::vector<char> pixels(static_cast<size_t>(largeur) * hauteur * 4);
+  const HDC ecran = GetDC(nullptr);
+  const HDC memoire = CreateCompatibleDC(ecran);
+  const HBITMAP image = CreateCompatibleBitmap(ecran, largeur, hauteur);
+  const HGDIOBJ avant = SelectObject(memoire, image);
+  BitBlt(memoire, 0, 0, largeur, hauteur, ecran, origine.x, origine.y, SRCCOPY);
+  SelectObject(memoire, avant);
+  GetDIBits(memoire, image, 0, hauteur, pixels.data(), reinterpret_cast<BITMAPINFO*>(&entete), DIB_RGB_COLORS);
+  DeleteObject(image);
+  DeleteDC(memoire);
+  ReleaseDC(nullptr, ecran);
+
+  const std::string dossier = sous_wine(KESTRAVON_ARTEFACTS);
+  std::filesystem::create_directories(test::chemin_fs(dossier));
+  BITMAPFILEHEADER fichier{};
+  fichier.bfType = 0x4d42;  // "BM"
+  fichier.bfOffBits = sizeof fichier + sizeof entete;
+  fichier.bfSize = fichier.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream sortie(test::chemin_fs(dossier + "\\" + nom), std::ios::binary);
+  sortie.write(reinterpret_cast<const char*>(&fichier), sizeof fichier);
+  sortie.write(reinterpret_cast<const char*>(&entete), sizeof entete);
+  sortie.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+class FenetreWindowsTest : public testing::Test {
+ protected:
+  // Starts `programme` from the world's working folder, waits for its window
+  // and its message; prints how long each took.
+  HWND demarrer(const std::string& programme) {
+    const auto debut = Horloge::now();
+    enfant_.emplace(programme, std::vector<std::string>{}, monde_.travail(), monde_.environnement());
+    HWND fenetre = nullptr;
+    EXPECT_TRUE(attendre([&] { return (fenetre = fenetre_du_lanceur()) && IsWindowVisible(fenetre); }))
+        << "pas de fenêtre « KESTRAVON »";
+    const auto visible = Horloge::now();
+    EXPECT_TRUE(attendre([&] { return !texte_du_message(fenetre).empty(); })) << "pas de message";
+    const auto message = Horloge::now();
+    using std::chrono::duration_cast, std::chrono::milliseconds;
+    std::printf("fenêtre visible après %lld ms, message après %lld ms\n",
+                static_cast<long long>(duration_cast<milliseconds>(visible - debut).count()),
+                static_cast<long long>(duration_cast<milliseconds>(message - debut).count()));
+    return fenetre;
+  }
+
+  // Closes the window as its close button does; the program's exit code.
+  int fermer(HWND fenetre) {
+    PostMessageW(fenetre, WM_CLOSE, 0, 0);
+    return enfant_->attendre().code;
+  }
+
+  test::Monde monde_;
+  std::optional<test::Enfant> enfant_;
+};
+
+TEST_F(FenetreWindowsTest, SansLeMoteurLaFenetreDitQuoiInstaller) {
+  const HWND fenetre = demarrer(dossier_archive() + "\\kestravon.exe");
+  ASSERT_TRUE(fenetre);
+
+  RECT zone{};
+  GetClientRect(fenetre, &zone);
+  EXPECT_EQ(zone.right - zone.left, 1280);
+  EXPECT_EQ(zone.bottom - zone.top, 720);
+  // The page's background, not a white or system-grey window; away from the text.
+  EXPECT_TRUE(attendre([&] { return pixel(fenetre, 8, 8) == kFond && pixel(fenetre, 1270, 710) == kFond; }))
+      << std::hex << pixel(fenetre, 8, 8);
+
+  const std::string message = texte_du_message(fenetre);
+  EXPECT_NE(message.find("le moteur Microsoft Edge WebView2 n'est pas installé"), std::string::npos) << message;
+  EXPECT_NE(message.find("https://developer.microsoft.com/microsoft-edge/webview2/"), std::string::npos) << message;
+  capturer(fenetre, "fenetre_windows_sans_moteur.bmp");
+
+  EXPECT_EQ(fermer(fenetre), 0);
+  EXPECT_FALSE(fenetre_du_lanceur());
+}
+
+TEST_F(FenetreWindowsTest, SansLeChargeurLaFenetreDitDeReinstaller) {
+  // The program alone, as a user who copied only kestravon.exe would have it.
+  const std::string dossier = monde_.racine() + "\\seul";
+  std::filesystem::create_directories(test::chemin_fs(dossier));
+  std::filesystem::copy_file(test::chemin_fs(dossier_archive() + "\\kestravon.exe"),
+                             test::chemin_fs(dossier + "\\kestravon.exe"));
+  const HWND fenetre = demarrer(dossier + "\\kestravon.exe");
+  ASSERT_TRUE(fenetre);
+
+  const std::string message = texte_du_message(fenetre);
+  EXPECT_NE(message.find("le fichier WebView2Loader.dll manque"), std::string::npos) << message;
+  EXPECT_NE(message.find("Réinstallez KESTRAVON depuis son archive"), std::string::npos) << message;
+
+  EXPECT_EQ(fermer(fenetre), 0);
+}
+
+TEST(ArchiveWindows, LaCliInstalleeScanneDepuisUnAutreDossier) {
+  const test::Monde monde;
+  const auto scan =
+      test::executer(dossier_archive() + "\\kestravon-cli.exe", {"scan"}, monde.travail(), monde.environnement());
+  EXPECT_EQ(scan.code, 0) << scan.erreurs;
+  EXPECT_EQ(scan.sortie.substr(0, 1), "[") << scan.sortie;
+}
+
+}  // namespace
+}  // namespace kestravon

@@ -1,0 +1,218 @@
+// The WebView2 glue driven through the SDK's own interfaces, with stand-ins
+// for the runtime's objects (tests/windows/faux_webview2.hpp): what the view
+// is given before it shows anything, which messages reach the bridge, and
+// where navigation may go.
+#include "window/webview2/hote_webview2.hpp"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/monde.hpp"
+#include "tests/windows/faux_webview2.hpp"
+
+namespace kestravon {
+namespace {
+
+using essai::FausseNavigation;
+using essai::FausseNouvelleFenetre;
+using essai::FauxControleur;
+using essai::FauxMessage;
+
+constexpr const wchar_t* kPage = L"https://kestravon.example/index.html";
+
+std::wstring appel(int id) {
+  return LR"({"kestravon":"appel","id":)" + std::to_wstring(id) + LR"(,"operation":"scanner_jeux_pc","arguments":[]})";
+}
+
+std::wstring reponse_vide(int id) {
+  return LR"({"kestravon":"reponse","id":)" + std::to_wstring(id) + LR"(,"resultat":[]})";
+}
+
+class HoteWebView2Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    ConfigurationHote configuration;
+    configuration.dossier = LR"(C:\Programmes\KESTRAVON\ui)";
+    configuration.page = L"index.html";
+    configuration.fond = {255, 0x0f, 0x10, 0x15};
+    configuration.ouvrir_navigateur = [this](const std::wstring& adresse) { navigateur_.push_back(adresse); };
+    configuration.sur_le_fil_ui = [this](std::function<void()> tache) {
+      {
+        std::lock_guard verrou(verrou_);
+        taches_.push_back(std::move(tache));
+      }
+      reveil_.notify_one();
+      return true;
+    };
+    hote_ = std::make_unique<HoteWebView2>(std::move(configuration), pont_);
+    ASSERT_EQ(hote_->installer(&controleur_), S_OK);
+  }
+
+  // Runs the next task posted to the UI thread; false if none came in time.
+  bool executer_une_tache() {
+    std::unique_lock verrou(verrou_);
+    if (!reveil_.wait_for(verrou, std::chrono::seconds(10), [this] { return !taches_.empty(); })) return false;
+    auto tache = std::move(taches_.front());
+    taches_.pop_front();
+    verrou.unlock();
+    tache();
+    return true;
+  }
+
+  HRESULT envoyer(FauxMessage message) { return controleur_.vue.sur_message->Invoke(&controleur_.vue, &message); }
+
+  std::mutex verrou_;
+  std::condition_variable reveil_;
+  std::deque<std::function<void()>> taches_;
+  std::vector<std::wstring> navigateur_;
+
+  test::Monde monde_;
+  test::MondeActif actif_{monde_};
+  const LauncherAPI api_{};
+  Pont pont_{api_};
+  FauxControleur controleur_;
+  std::unique_ptr<HoteWebView2> hote_;
+};
+
+TEST_F(HoteWebView2Test, LaVueEstPreteAvantSaPremiereNavigation) {
+  // The background and the origin first: a page shown before them would
+  // flash white or load from nowhere.
+  EXPECT_EQ(controleur_.journal, (std::vector<std::string>{"fond", "mappage", "script", "navigation"}));
+  ASSERT_TRUE(controleur_.fond);
+  EXPECT_EQ((std::vector<int>{controleur_.fond->A, controleur_.fond->R, controleur_.fond->G, controleur_.fond->B}),
+            (std::vector<int>{255, 0x0f, 0x10, 0x15}));
+
+  const auto& vue = controleur_.vue;
+  EXPECT_EQ(vue.hote, L"kestravon.example");
+  EXPECT_EQ(vue.dossier, LR"(C:\Programmes\KESTRAVON\ui)");
+  EXPECT_EQ(vue.acces, COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND_DENY);
+  EXPECT_EQ(vue.adresse, kPage);
+  EXPECT_NE(vue.script.find(L"window.chrome.webview"), std::wstring::npos);
+  EXPECT_NE(vue.script.find(L"\"scanner_jeux_pc\""), std::wstring::npos);
+  EXPECT_TRUE(vue.sur_message && vue.sur_navigation && vue.sur_navigation_cadre && vue.sur_nouvelle_fenetre);
+}
+
+TEST_F(HoteWebView2Test, LesReglagesDUneVisionneuseDePagesLocales) {
+  const std::map<std::string, BOOL> attendus = {
+      {"IsScriptEnabled", TRUE},
+      {"IsWebMessageEnabled", TRUE},
+      {"AreDefaultScriptDialogsEnabled", TRUE},  // the page's confirm()
+      {"IsZoomControlEnabled", TRUE},            // Ctrl + wheel and Ctrl + plus / minus
+      {"AreHostObjectsAllowed", FALSE},
+      {"AreDevToolsEnabled", FALSE},
+      {"AreDefaultContextMenusEnabled", FALSE},
+      {"IsStatusBarEnabled", FALSE},
+      {"AreBrowserAcceleratorKeysEnabled", FALSE},
+      {"IsPasswordAutosaveEnabled", FALSE},
+      {"IsGeneralAutofillEnabled", FALSE},
+  };
+  EXPECT_EQ(controleur_.vue.reglages.valeurs, attendus);
+}
+
+TEST_F(HoteWebView2Test, UnAppelDeLaPageEstReponduDepuisLeFilDeLaFenetre) {
+  ASSERT_EQ(envoyer(FauxMessage(kPage, appel(3))), S_OK);
+  // A page with a query or a fragment is still the launcher's.
+  ASSERT_EQ(envoyer(FauxMessage(L"https://kestravon.example/jeu.html?id=4#mods", appel(4))), S_OK);
+
+  ASSERT_TRUE(executer_une_tache());
+  // The view is touched from the UI thread's task only.
+  EXPECT_EQ(controleur_.vue.messages_postes, std::vector<std::wstring>{reponse_vide(3)});
+  ASSERT_TRUE(executer_une_tache());
+  EXPECT_EQ(controleur_.vue.messages_postes, (std::vector<std::wstring>{reponse_vide(3), reponse_vide(4)}));
+}
+
+TEST_F(HoteWebView2Test, SeulsLesTextesDeLaPageDuLanceurSontDesAppels) {
+  struct Cas {
+    const wchar_t* source;
+    std::optional<std::wstring> texte;
+  };
+  const Cas ignores[] = {
+      {L"https://evil.example/index.html", appel(1)},
+      {L"https://kestravon.example.evil.test/index.html", appel(1)},
+      {L"http://kestravon.example/index.html", appel(1)},
+      {L"file:///C:/Programmes/KESTRAVON/ui/index.html", appel(1)},
+      {L"about:blank", appel(1)},
+      {L"", appel(1)},
+      {L"https://kestravon.example/%2e%2e/index.html", appel(1)},
+      // Posted as an object, not as the page's JSON text.
+      {kPage, std::nullopt},
+  };
+  for (const auto& [source, texte] : ignores) {
+    EXPECT_EQ(envoyer(FauxMessage(source, texte)), S_OK) << source;
+  }
+  // The bridge answers in arrival order: had any of those reached it, its
+  // reply would come before this one's.
+  ASSERT_EQ(envoyer(FauxMessage(kPage, appel(99))), S_OK);
+  ASSERT_TRUE(executer_une_tache());
+  EXPECT_EQ(controleur_.vue.messages_postes, std::vector<std::wstring>{reponse_vide(99)});
+}
+
+TEST_F(HoteWebView2Test, UneReponseArriveeApresLaFenetreNeVaNullePart) {
+  ASSERT_EQ(envoyer(FauxMessage(kPage, appel(1))), S_OK);
+  hote_.reset();
+  ASSERT_TRUE(executer_une_tache());
+  EXPECT_TRUE(controleur_.vue.messages_postes.empty());
+}
+
+TEST_F(HoteWebView2Test, LaNavigationResteDansLesPagesDuLanceur) {
+  struct Cas {
+    const wchar_t* uri;
+    BOOL geste;
+    bool annulee;
+    bool au_navigateur;
+  };
+  const Cas cas[] = {
+      {kPage, FALSE, false, false},
+      {L"https://kestravon.example/jeu.html?id=7", TRUE, false, false},
+      // A web link the user followed opens in the browser, never in the view.
+      {L"https://store.example/app/10", TRUE, true, true},
+      {L"http://store.example/", TRUE, true, true},
+      // Without the user's gesture, a page cannot open the browser.
+      {L"https://store.example/app/10", FALSE, true, false},
+      {L"file:///C:/Windows/win.ini", TRUE, true, false},
+      {L"https://kestravon.example/../../Windows/win.ini", TRUE, true, false},
+      {L"javascript:alert(1)", TRUE, true, false},
+      {L"data:text/html,<p>x</p>", TRUE, true, false},
+  };
+  for (const auto* gestionnaire : {&controleur_.vue.sur_navigation, &controleur_.vue.sur_navigation_cadre}) {
+    for (const auto& [uri, geste, annulee, au_navigateur] : cas) {
+      navigateur_.clear();
+      FausseNavigation navigation(uri, geste);
+      EXPECT_EQ((*gestionnaire)->Invoke(&controleur_.vue, &navigation), S_OK);
+      EXPECT_EQ(navigation.annulee.value_or(FALSE), annulee ? TRUE : FALSE) << uri;
+      EXPECT_EQ(navigateur_, au_navigateur ? std::vector<std::wstring>{uri} : std::vector<std::wstring>{}) << uri;
+    }
+  }
+}
+
+TEST_F(HoteWebView2Test, AucuneNouvelleFenetre) {
+  struct Cas {
+    const wchar_t* uri;
+    BOOL geste;
+    bool au_navigateur;
+  };
+  const Cas cas[] = {
+      {L"https://store.example/app/10", TRUE, true},
+      {L"https://store.example/app/10", FALSE, false},
+      {kPage, TRUE, false},
+      {L"about:blank", TRUE, false},
+  };
+  for (const auto& [uri, geste, au_navigateur] : cas) {
+    navigateur_.clear();
+    FausseNouvelleFenetre demande(uri, geste);
+    EXPECT_EQ(controleur_.vue.sur_nouvelle_fenetre->Invoke(&controleur_.vue, &demande), S_OK);
+    EXPECT_EQ(demande.traitee, std::optional<BOOL>(TRUE)) << uri;
+    EXPECT_FALSE(demande.fenetre_fournie) << uri;
+    EXPECT_EQ(navigateur_, au_navigateur ? std::vector<std::wstring>{uri} : std::vector<std::wstring>{}) << uri;
+  }
+}
+
+}  // namespace
+}  // namespace kestravon
