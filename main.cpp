@@ -1,7 +1,6 @@
 // KESTRAVON: one window showing the launcher's page, LauncherAPI exposed to
 // its script, until the user closes it. Nothing is saved at exit: every
 // change was written when it was made.
-#include <cstdio>
 #include <exception>
 
 #include "launcher/launcher_api.hpp"
@@ -20,7 +19,7 @@ int main() {
                     api);
     fenetre.demarrer();
   } catch (const std::exception& e) {  // no display, or no working directory
-    std::fprintf(stderr, "kestravon: %s\n", e.what());
+    signaler_echec_du_demarrage(e.what());
     return 1;
   }
   return 0;

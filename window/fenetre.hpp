@@ -37,4 +37,8 @@ class Fenetre {
   std::unique_ptr<Impl> impl_;
 };
 
+// Tells the user why the launcher could not start: on the error output, and
+// where a program started from the desktop has none (Windows), in a dialog.
+void signaler_echec_du_demarrage(const std::string& message);
+
 }  // namespace kestravon

@@ -1,5 +1,6 @@
 #include "window/gtk/fenetre_gtk.hpp"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -158,6 +159,10 @@ Fenetre::~Fenetre() {
 
 void Fenetre::demarrer() {
   if (impl_->fenetre) gtk_main();
+}
+
+void signaler_echec_du_demarrage(const std::string& message) {
+  std::fprintf(stderr, "kestravon: %s\n", message.c_str());
 }
 
 }  // namespace kestravon

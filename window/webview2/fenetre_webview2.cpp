@@ -275,4 +275,10 @@ void Fenetre::demarrer() {
   }
 }
 
+void signaler_echec_du_demarrage(const std::string& message) {
+  std::fprintf(stderr, "kestravon: %s\n", message.c_str());
+  const std::wstring texte = en_utf16("KESTRAVON n'a pas pu démarrer\u00a0: " + message).value_or(L"KESTRAVON");
+  MessageBoxW(nullptr, texte.c_str(), L"KESTRAVON", MB_OK | MB_ICONERROR);
+}
+
 }  // namespace kestravon
