@@ -161,12 +161,29 @@ class FauxControleur : public Objet<NonImplemente_ICoreWebView2Controller2> {
   FauxControleur() : Objet({&IID_ICoreWebView2Controller, &IID_ICoreWebView2Controller2}) { vue.journal = &journal; }
 
   FausseVue vue;
-  std::vector<std::string> journal;  // "fond", then the view's own entries
+  std::vector<std::string> journal;  // "fond", "zoom", then the view's own entries
   std::optional<COREWEBVIEW2_COLOR> fond;
+  std::optional<double> zoom;
+  com::Ref<ICoreWebView2ZoomFactorChangedEventHandler> sur_zoom;
 
   HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** sortie) override {
     vue.AddRef();
     *sortie = &vue;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_ZoomFactor(double facteur) override {
+    journal.push_back("zoom");
+    zoom = facteur;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_ZoomFactor(double* facteur) override {
+    *facteur = zoom.value_or(1.0);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE add_ZoomFactorChanged(ICoreWebView2ZoomFactorChangedEventHandler* g,
+                                                  EventRegistrationToken* jeton) override {
+    if (!g || !jeton) return E_POINTER;
+    sur_zoom = com::Ref<ICoreWebView2ZoomFactorChangedEventHandler>::partager(g);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_DefaultBackgroundColor(COREWEBVIEW2_COLOR couleur) override {

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
 #include "window/webview2/message_indisponible.hpp"
+#include "window/zoom.hpp"
 
 namespace kestravon {
 
@@ -50,14 +52,39 @@ std::wstring dossier_du_programme() {
   return chemin.substr(0, chemin.find_last_of(L'\\'));
 }
 
-// WebView2's own data (its caches, the page's storage) under the user's
-// local application data: never beside the program, which may be read-only.
-std::optional<std::wstring> dossier_donnees_webview2() {
+// The launcher's own data under the user's local application data: never
+// beside the program, which may be read-only.
+std::optional<std::wstring> dossier_donnees() {
   PWSTR local = nullptr;
   if (FAILED(SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &local))) return std::nullopt;
-  std::wstring dossier = std::wstring(local) + L"\\KESTRAVON\\WebView2";
+  std::wstring dossier = std::wstring(local) + L"\\KESTRAVON";
   CoTaskMemFree(local);
   return dossier;
+}
+
+// The window's settings file, in the same form as on Linux: [fenetre] zoom=1.25.
+constexpr wchar_t kGroupe[] = L"fenetre";
+constexpr wchar_t kCleZoom[] = L"zoom";
+
+// Missing, unreadable or hand-broken: the default zoom.
+double zoom_garde(const std::wstring& fichier) {
+  wchar_t texte[32] = {};
+  GetPrivateProfileStringW(kGroupe, kCleZoom, L"", texte, 32, fichier.c_str());
+  std::string ascii;
+  for (const wchar_t* c = texte; *c; ++c) ascii += *c < 0x80 ? static_cast<char>(*c) : '?';
+  double zoom = kZoomParDefaut;
+  const auto [fin, erreur] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), zoom);
+  if (erreur != std::errc() || fin != ascii.data() + ascii.size()) return kZoomParDefaut;
+  return zoom;
+}
+
+// Other settings in the file stay as they are. A failed write loses only the
+// zoom for the next start.
+void garder_zoom(const std::wstring& fichier, double zoom) {
+  char texte[32];
+  const auto fin = std::to_chars(texte, texte + sizeof texte, zoom).ptr;
+  CreateDirectoryW(fichier.substr(0, fichier.find_last_of(L'\\')).c_str(), nullptr);
+  WritePrivateProfileStringW(kGroupe, kCleZoom, std::wstring(texte, fin).c_str(), fichier.c_str());
 }
 
 int a_l_echelle(HWND fenetre, int valeur) { return MulDiv(valeur, static_cast<int>(GetDpiForWindow(fenetre)), 96); }
@@ -121,6 +148,7 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
     return;
   }
 
+  const auto donnees = dossier_donnees();
   const std::wstring page = en_utf16(options.page).value_or(std::wstring());
   const std::size_t separateur = page.find_last_of(L"\\/");
   const HWND fenetre = impl.fenetre;
@@ -129,6 +157,7 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
       ConfigurationHote{.dossier = separateur == std::wstring::npos ? L"." : page.substr(0, separateur),
                         .page = separateur == std::wstring::npos ? page : page.substr(separateur + 1),
                         .fond = {.A = 255, .R = GetRValue(fond), .G = GetGValue(fond), .B = GetBValue(fond)},
+                        .zoom = donnees ? zoom_garde(*donnees + L"\\fenetre.ini") : kZoomParDefaut,
                         .ouvrir_navigateur = ouvrir_dans_le_navigateur,
                         .sur_le_fil_ui =
                             [fenetre](std::function<void()> tache) {
@@ -136,6 +165,10 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
                               if (PostMessageW(fenetre, kTache, 0, reinterpret_cast<LPARAM>(message))) return true;
                               delete message;
                               return false;
+                            },
+                        .garder_zoom =
+                            [donnees](double zoom) {
+                              if (donnees) garder_zoom(*donnees + L"\\fenetre.ini", zoom);
                             }},
       *impl.pont);
 
@@ -175,8 +208,10 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
         if (FAILED(resultat)) echec(resultat);
         return S_OK;
       });
-  const auto donnees = dossier_donnees_webview2();
-  const HRESULT resultat = creer(nullptr, donnees ? donnees->c_str() : nullptr, nullptr, environnement_cree.get());
+  // WebView2's own data (its caches, the page's storage) in the launcher's.
+  const auto donnees_webview2 = donnees ? std::optional(*donnees + L"\\WebView2") : std::nullopt;
+  const HRESULT resultat =
+      creer(nullptr, donnees_webview2 ? donnees_webview2->c_str() : nullptr, nullptr, environnement_cree.get());
   if (FAILED(resultat)) echec(resultat);
 }
 

@@ -8,6 +8,7 @@
 #include "texte/ascii.hpp"
 #include "window/politique_navigation.hpp"
 #include "window/script_api.hpp"
+#include "window/zoom.hpp"
 
 namespace kestravon {
 
@@ -76,6 +77,20 @@ HRESULT HoteWebView2::installer(ICoreWebView2Controller* controleur) {
                                .demander<ICoreWebView2Controller2>(IID_ICoreWebView2Controller2);
   if (!controleur2) return E_NOINTERFACE;
   if (HRESULT h = controleur2->put_DefaultBackgroundColor(configuration_.fond); FAILED(h)) return h;
+  // The zoom of the last run; Ctrl + wheel, plus and minus change it (the
+  // view's own zoom control), and each change is kept for the next start.
+  if (HRESULT h = controleur->put_ZoomFactor(zoom_valide(configuration_.zoom)); FAILED(h)) return h;
+  auto zoom =
+      com::gestionnaire<ICoreWebView2ZoomFactorChangedEventHandler, IID_ICoreWebView2ZoomFactorChangedEventHandler>(
+          [this](ICoreWebView2Controller* source, IUnknown*) -> HRESULT {
+            double facteur = 0;
+            if (source && configuration_.garder_zoom && SUCCEEDED(source->get_ZoomFactor(&facteur))) {
+              configuration_.garder_zoom(facteur);
+            }
+            return S_OK;
+          });
+  EventRegistrationToken jeton{};
+  if (HRESULT h = controleur->add_ZoomFactorChanged(zoom.get(), &jeton); FAILED(h)) return h;
 
   com::Ref<ICoreWebView2> vue;
   if (HRESULT h = controleur->get_CoreWebView2(vue.adresse()); FAILED(h)) return h;

@@ -24,11 +24,14 @@ struct ConfigurationHote {
   std::wstring dossier;  // the resource folder, a Windows path
   std::wstring page;     // the start page, relative to it ("index.html")
   COREWEBVIEW2_COLOR fond{};
+  double zoom = 1.0;  // as kept from the last run; any value is brought to a step
   // An http(s) address the user chose to follow: for the default browser.
   std::function<void(const std::wstring& adresse)> ouvrir_navigateur;
   // Runs a task on the UI thread, later; may be called from any thread.
   // Returns false when the UI thread is gone (the task is then dropped).
   std::function<bool(std::function<void()> tache)> sur_le_fil_ui;
+  // Keeps the zoom the user chose, for the next start.
+  std::function<void(double zoom)> garder_zoom;
 };
 
 class HoteWebView2 {

@@ -5,6 +5,7 @@
 #include "window/webview2/hote_webview2.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -42,7 +43,9 @@ class HoteWebView2Test : public testing::Test {
     configuration.dossier = LR"(C:\Programmes\KESTRAVON\ui)";
     configuration.page = L"index.html";
     configuration.fond = {255, 0x0f, 0x10, 0x15};
+    configuration.zoom = 1.25;
     configuration.ouvrir_navigateur = [this](const std::wstring& adresse) { navigateur_.push_back(adresse); };
+    configuration.garder_zoom = [this](double zoom) { zooms_gardes_.push_back(zoom); };
     configuration.sur_le_fil_ui = [this](std::function<void()> tache) {
       {
         std::lock_guard verrou(verrou_);
@@ -72,6 +75,7 @@ class HoteWebView2Test : public testing::Test {
   std::condition_variable reveil_;
   std::deque<std::function<void()>> taches_;
   std::vector<std::wstring> navigateur_;
+  std::vector<double> zooms_gardes_;
 
   test::Monde monde_;
   test::MondeActif actif_{monde_};
@@ -84,7 +88,8 @@ class HoteWebView2Test : public testing::Test {
 TEST_F(HoteWebView2Test, LaVueEstPreteAvantSaPremiereNavigation) {
   // The background and the origin first: a page shown before them would
   // flash white or load from nowhere.
-  EXPECT_EQ(controleur_.journal, (std::vector<std::string>{"fond", "mappage", "script", "navigation"}));
+  EXPECT_EQ(controleur_.journal, (std::vector<std::string>{"fond", "zoom", "mappage", "script", "navigation"}));
+  EXPECT_EQ(controleur_.zoom, 1.25);
   ASSERT_TRUE(controleur_.fond);
   EXPECT_EQ((std::vector<int>{controleur_.fond->A, controleur_.fond->R, controleur_.fond->G, controleur_.fond->B}),
             (std::vector<int>{255, 0x0f, 0x10, 0x15}));
@@ -114,6 +119,30 @@ TEST_F(HoteWebView2Test, LesReglagesDUneVisionneuseDePagesLocales) {
       {"IsGeneralAutofillEnabled", FALSE},
   };
   EXPECT_EQ(controleur_.vue.reglages.valeurs, attendus);
+}
+
+TEST_F(HoteWebView2Test, LeZoomGardeEstRameneAuPalierLePlusProche) {
+  struct Cas {
+    double garde;
+    double applique;
+  };
+  const Cas cas[] = {{1.1, 1.1}, {1.3, 1.25}, {9.0, 2.0}, {-1.0, 0.5}, {std::nan(""), 1.0}};
+  for (const auto& [garde, applique] : cas) {
+    FauxControleur controleur;
+    ConfigurationHote configuration;
+    configuration.zoom = garde;
+    HoteWebView2 hote(std::move(configuration), pont_);
+    ASSERT_EQ(hote.installer(&controleur), S_OK);
+    EXPECT_EQ(controleur.zoom, applique) << garde;
+  }
+}
+
+TEST_F(HoteWebView2Test, ChaqueZoomChoisiEstGardePourLeDemarrageSuivant) {
+  // The view's own zoom control (Ctrl + wheel, plus, minus) changed it.
+  controleur_.zoom = 1.5;
+  ASSERT_TRUE(controleur_.sur_zoom);
+  EXPECT_EQ(controleur_.sur_zoom->Invoke(&controleur_, nullptr), S_OK);
+  EXPECT_EQ(zooms_gardes_, std::vector<double>{1.5});
 }
 
 TEST_F(HoteWebView2Test, UnAppelDeLaPageEstReponduDepuisLeFilDeLaFenetre) {
