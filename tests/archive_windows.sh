@@ -22,13 +22,14 @@ $nom/WebView2Loader.dll
 $nom/kestravon-cli.exe
 $nom/kestravon.exe
 $nom/ui/"
-obtenu=$(cmake -E tar tf "$archive" | sed -n "s#^\($nom/[^/]\+/\?\).*#\1#p" | sort -u)
+liste=$(cmake -E tar tf "$archive")
+obtenu=$(sed -n "s#^\($nom/[^/]\+/\?\).*#\1#p" <<<"$liste" | sort -u)
 if [ "$obtenu" != "$attendu" ]; then
   echo "contenu inattendu de $nom.zip :" >&2
   diff <(echo "$attendu") <(echo "$obtenu") >&2 || true
   exit 1
 fi
-cmake -E tar tf "$archive" | grep -qx "$nom/ui/index.html" || { echo "ui/index.html manque" >&2; exit 1; }
+grep -qx "$nom/ui/index.html" <<<"$liste" || { echo "ui/index.html manque" >&2; exit 1; }
 
 rm -rf "$destination"
 mkdir -p "$destination"
