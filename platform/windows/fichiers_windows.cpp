@@ -352,17 +352,8 @@ std::optional<std::string> chemin_natif(std::string_view chemin) {
 }
 
 std::optional<std::string> dossier_ressources_installees() {
-  std::wstring exe(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
-    if (n == 0) return std::nullopt;
-    if (n < exe.size()) {
-      exe.resize(n);
-      break;
-    }
-    exe.resize(exe.size() * 2);
-  }
-  const auto utf8 = en_utf8(exe.substr(0, exe.find_last_of(L'\\')));
+  const auto programme = dossier_du_programme();
+  const auto utf8 = programme ? en_utf8(*programme) : std::nullopt;
   if (!utf8) return std::nullopt;
   std::string dossier = *utf8 + "\\" KESTRAVON_RESSOURCES_DEPUIS_BINAIRE;
   const auto large = chemin_win32(dossier);

@@ -90,4 +90,17 @@ std::wstring forme_simple(std::wstring chemin) {
   return chemin;
 }
 
+std::optional<std::wstring> dossier_du_programme() {
+  std::wstring chemin(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size()));
+    if (n == 0) return std::nullopt;
+    if (n < chemin.size()) {
+      chemin.resize(n);
+      return chemin.substr(0, chemin.find_last_of(L'\\'));
+    }
+    chemin.resize(chemin.size() * 2);
+  }
+}
+
 }  // namespace kestravon::platform

@@ -1,5 +1,5 @@
-// What the Win32 side of the platform layer shares: failure texts and the
-// path form the wide-character calls take.
+// What the Win32 side of the platform layer shares: failure texts, the
+// path form the wide-character calls take, and the program's own folder.
 #pragma once
 
 #include <windows.h>
@@ -34,5 +34,8 @@ std::optional<std::wstring> chemin_complet(const std::wstring& chemin);
 
 // A path the system gave back, in its plain form ("\\?\" taken off).
 std::wstring forme_simple(std::wstring chemin);
+
+// The folder of the running program (GetModuleFileNameW); nullopt when refused.
+std::optional<std::wstring> dossier_du_programme();
 
 }  // namespace kestravon::platform

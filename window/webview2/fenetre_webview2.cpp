@@ -38,20 +38,6 @@ COLORREF couleur(const std::string& texte) {
   return RGB(r, v, b);
 }
 
-std::wstring dossier_du_programme() {
-  std::wstring chemin(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size()));
-    if (n == 0) return L".";
-    if (n < chemin.size()) {
-      chemin.resize(n);
-      break;
-    }
-    chemin.resize(chemin.size() * 2);
-  }
-  return chemin.substr(0, chemin.find_last_of(L'\\'));
-}
-
 // The launcher's own data under the user's local application data: never
 // beside the program, which may be read-only.
 std::optional<std::wstring> dossier_donnees() {
@@ -137,9 +123,11 @@ void ouvrir_dans_le_navigateur(const std::wstring& adresse) {
 // Creates the environment, then the view in `impl.fenetre`; says in the
 // window why when any step fails.
 void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
-  const std::wstring dll = dossier_du_programme() + L"\\WebView2Loader.dll";
   // By its full path: never a DLL of that name from another folder.
-  impl.chargeur = LoadLibraryExW(dll.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (const auto dossier = platform::dossier_du_programme()) {
+    impl.chargeur =
+        LoadLibraryExW((*dossier + L"\\WebView2Loader.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  }
   const auto creer = impl.chargeur ? reinterpret_cast<CreerEnvironnement>(reinterpret_cast<void (*)()>(
                                          GetProcAddress(impl.chargeur, "CreateCoreWebView2EnvironmentWithOptions")))
                                    : nullptr;
