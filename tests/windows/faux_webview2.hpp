@@ -214,20 +214,17 @@ class FauxMessage : public Objet<NonImplemente_ICoreWebView2WebMessageReceivedEv
   std::optional<std::wstring> texte_;
 };
 
-class FausseNavigation : public Objet<NonImplemente_ICoreWebView2NavigationStartingEventArgs> {
+// The arguments of a navigation the page asks for: its address, and
+// whether the user's gesture started it.
+template <typename Base>
+class FausseDemande : public Objet<Base> {
  public:
-  FausseNavigation(std::wstring uri, BOOL geste)
-      : Objet({&IID_ICoreWebView2NavigationStartingEventArgs}), uri_(std::move(uri)), geste_(geste) {}
-
-  std::optional<BOOL> annulee;
+  FausseDemande(const IID& iid, std::wstring uri, BOOL geste)
+      : Objet<Base>({&iid}), uri_(std::move(uri)), geste_(geste) {}
 
   HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* sortie) override { return donner_texte(uri_, sortie); }
   HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* sortie) override {
     *sortie = geste_;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE put_Cancel(BOOL valeur) override {
-    annulee = valeur;
     return S_OK;
   }
 
@@ -236,19 +233,27 @@ class FausseNavigation : public Objet<NonImplemente_ICoreWebView2NavigationStart
   BOOL geste_;
 };
 
-class FausseNouvelleFenetre : public Objet<NonImplemente_ICoreWebView2NewWindowRequestedEventArgs> {
+class FausseNavigation : public FausseDemande<NonImplemente_ICoreWebView2NavigationStartingEventArgs> {
+ public:
+  FausseNavigation(std::wstring uri, BOOL geste)
+      : FausseDemande(IID_ICoreWebView2NavigationStartingEventArgs, std::move(uri), geste) {}
+
+  std::optional<BOOL> annulee;
+
+  HRESULT STDMETHODCALLTYPE put_Cancel(BOOL valeur) override {
+    annulee = valeur;
+    return S_OK;
+  }
+};
+
+class FausseNouvelleFenetre : public FausseDemande<NonImplemente_ICoreWebView2NewWindowRequestedEventArgs> {
  public:
   FausseNouvelleFenetre(std::wstring uri, BOOL geste)
-      : Objet({&IID_ICoreWebView2NewWindowRequestedEventArgs}), uri_(std::move(uri)), geste_(geste) {}
+      : FausseDemande(IID_ICoreWebView2NewWindowRequestedEventArgs, std::move(uri), geste) {}
 
   std::optional<BOOL> traitee;
   bool fenetre_fournie = false;
 
-  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* sortie) override { return donner_texte(uri_, sortie); }
-  HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* sortie) override {
-    *sortie = geste_;
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE put_Handled(BOOL valeur) override {
     traitee = valeur;
     return S_OK;
@@ -257,10 +262,6 @@ class FausseNouvelleFenetre : public Objet<NonImplemente_ICoreWebView2NewWindowR
     fenetre_fournie = true;
     return S_OK;
   }
-
- private:
-  std::wstring uri_;
-  BOOL geste_;
 };
 
 }  // namespace kestravon::essai

@@ -56,11 +56,10 @@ constexpr wchar_t kCleZoom[] = L"zoom";
 double zoom_garde(const std::wstring& fichier) {
   wchar_t texte[32] = {};
   GetPrivateProfileStringW(kGroupe, kCleZoom, L"", texte, 32, fichier.c_str());
-  std::string ascii;
-  for (const wchar_t* c = texte; *c; ++c) ascii += *c < 0x80 ? static_cast<char>(*c) : '?';
+  const std::string utf8 = platform::en_utf8(texte).value_or("");
   double zoom = kZoomParDefaut;
-  const auto [fin, erreur] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), zoom);
-  if (erreur != std::errc() || fin != ascii.data() + ascii.size()) return kZoomParDefaut;
+  const auto [fin, erreur] = std::from_chars(utf8.data(), utf8.data() + utf8.size(), zoom);
+  if (erreur != std::errc() || fin != utf8.data() + utf8.size()) return kZoomParDefaut;
   return zoom;
 }
 
