@@ -50,6 +50,7 @@ class Tampon {
 struct Entree {
   std::string nom;
   bool est_dossier = false;        // following links
+  bool est_fichier = false;        // a regular file, following links (not a dangling link, a pipe or a device)
   bool lien_vers_dossier = false;  // a link or junction to a folder: walks must not enter it
 };
 
@@ -65,8 +66,10 @@ std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_
 // is empty or holds a NUL names nothing, hence exists nowhere.
 bool existe(std::string_view chemin);
 
-// Entries of a folder in the order the OS returns them, without "." and "..".
-// nullopt when nothing is at `dossier`; throws Erreur when it cannot be listed.
+// Entries of a folder in the order Windows (NTFS) returns them: by their
+// upper-cased UTF-16 names, ordinal. Without "." and "..", and without names
+// that cannot be Windows text. nullopt when nothing is at `dossier`; throws
+// Erreur when it cannot be listed.
 std::optional<std::vector<Entree>> lister(std::string_view dossier);
 
 // The whole file's bytes, read into `tampon` and valid until its next use.

@@ -141,24 +141,17 @@ TEST_F(BibliothequesSteamTest, MotsExclusDansLesDossiers) {
 }
 
 TEST_F(BibliothequesSteamTest, DeuxManifestesPourUnDossier) {
-  jeu(steam_, "100", "Premier", "Partage", {"a.exe", "b.exe"});
+  // Made in another order than their names': manifests and executables are
+  // taken in Windows' listing order, by name.
+  jeu(steam_, "300", "Troisieme", "Partage", {"b.exe"});
   jeu(steam_, "200", "Second", "Partage", {});
-  jeu(steam_, "300", "Troisieme", "Partage", {});
-  // Manifests and executables are taken in the file system's order.
-  std::vector<std::string> manifestes;
-  for (const auto& n : test::ordre_du_systeme(monde_.natif(steam_) + "/steamapps")) {
-    if (n.starts_with("appmanifest_")) manifestes.push_back(n);
-  }
-  const std::vector<std::string> exes = test::ordre_du_systeme(monde_.natif(steam_) + "/steamapps/common/Partage");
-  const std::map<std::string, std::string> noms = {
-      {"appmanifest_100.acf", "Premier"}, {"appmanifest_200.acf", "Second"}, {"appmanifest_300.acf", "Troisieme"}};
-
+  jeu(steam_, "100", "Premier", "Partage", {"A.exe"});
   const JeuxBruts jeux = scanner();
   ASSERT_EQ(jeux.size(), 2u);  // two executables, three manifests: the last one gets none
-  for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(jeux[i]["nom"], noms.at(manifestes[i]));
-    EXPECT_EQ(jeux[i]["executable"], steam_ + R"(\steamapps\common\Partage\)" + exes[i]);
-  }
+  EXPECT_EQ(jeux[0]["nom"], "Premier");
+  EXPECT_EQ(jeux[0]["executable"], steam_ + R"(\steamapps\common\Partage\A.exe)");
+  EXPECT_EQ(jeux[1]["nom"], "Second");
+  EXPECT_EQ(jeux[1]["executable"], steam_ + R"(\steamapps\common\Partage\b.exe)");
 }
 
 TEST_F(BibliothequesSteamTest, ManifestesIllisiblesIgnoresUnParUn) {

@@ -19,6 +19,34 @@ bool est_exclu(std::string_view chemin) {
          bas.find("redist") != std::string::npos;
 }
 
+// Programs that ship beside a game and are never the game: crash reporters,
+// installers of runtimes and anti-cheat setups. Folder listings put
+// UnityCrashHandler64.exe before every Unity game named after "U". Matched
+// on the file name alone, any letter case; a trailing '*' stands for any end.
+// (vcredist*.exe is already out by "redist".)
+constexpr std::string_view kAssistants[] = {
+    "UnityCrashHandler*",           // Unity: UnityCrashHandler64.exe, UnityCrashHandler32.exe
+    "CrashReportClient.exe",        // Unreal Engine
+    "CrashReporter.exe",            // many engines
+    "crashpad_handler.exe",         // Chromium's crash handler (CEF, Electron)
+    "DXSETUP.exe",                  // DirectX
+    "UE4PrereqSetup*",              // Unreal's prerequisites: UE4PrereqSetup_x64.exe, _x86.exe
+    "UEPrereqSetup*",               // the same, Unreal Engine 5
+    "EasyAntiCheat_Setup.exe",      // Easy Anti-Cheat
+    "EasyAntiCheat_EOS_Setup.exe",  // the same, Epic Online Services
+    "dotNetFx*",                    // .NET Framework
+    "oalinst.exe",                  // OpenAL
+};
+
+bool est_assistant(std::string_view nom) {
+  for (const std::string_view assistant : kAssistants) {
+    if (assistant.ends_with('*') ? commence_sans_casse_ascii(nom, assistant.substr(0, assistant.size() - 1))
+                                 : egal_sans_casse_ascii(nom, assistant))
+      return true;
+  }
+  return false;
+}
+
 std::vector<platform::Entree> lister_ou_rien(const std::string& dossier) {
   try {
     if (auto entrees = platform::lister(dossier)) return std::move(*entrees);
@@ -43,7 +71,9 @@ std::optional<std::string> choisir_executable(const std::string& common, Chemins
     std::vector<platform::Entree> entrees = lister_ou_rien(chemin);
     Dossier dossier{std::move(chemin), std::move(entrees), 0};
     for (const auto& e : dossier.entrees) {
-      if (e.est_dossier || e.nom.starts_with('.') || !finit_sans_casse_ascii(e.nom, ".exe")) continue;
+      // A dangling link, a pipe or a folder named ".exe" could never start.
+      if (!e.est_fichier || e.nom.starts_with('.') || !finit_sans_casse_ascii(e.nom, ".exe")) continue;
+      if (est_assistant(e.nom)) continue;
       const std::string candidat = joindre_chemin(dossier.chemin, e.nom);
       if (est_exclu(candidat)) continue;
       std::string normal = normaliser_chemin(candidat);

@@ -1,6 +1,7 @@
 // The walk that picks a Steam game's executable, on real folders.
 #include "steam/executable.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -31,14 +32,52 @@ class ExecutableTest : public testing::Test {
 };
 
 TEST_F(ExecutableTest, UnSousArbreEntierAvantLeFrereSuivant) {
-  fichier("a/profond/profond.exe");
   fichier("b/b.exe");
-  const auto noms = test::ordre_du_systeme(common());
-  const std::string attendu = ici(noms.front() == "a" ? R"(C:\Jeu\a\profond\profond.exe)" : R"(C:\Jeu\b\b.exe)");
+  fichier("A/profond/profond.exe");
+  const std::string attendu = ici(R"(C:\Jeu\A\profond\profond.exe)");
   EXPECT_EQ(choisir(), attendu);
   EXPECT_TRUE(chemins_traites_.contains(attendu));
   // Taken: the next walk goes on to the other one, then there is none left.
-  EXPECT_NE(choisir(), attendu);
+  EXPECT_EQ(choisir(), ici(R"(C:\Jeu\b\b.exe)"));
+  EXPECT_EQ(choisir(), std::nullopt);
+}
+
+// Games ship crash reporters and runtime installers beside their program,
+// and the listing puts UnityCrashHandler64.exe before any game named after
+// "U": never the game, whatever the letter case.
+TEST_F(ExecutableTest, LesAssistantsNeSontJamaisLeJeu) {
+  const struct {
+    const char* assistant;
+    const char* jeu;
+  } cas[] = {
+      {"UnityCrashHandler64.exe", "valheim.exe"},
+      {"UnityCrashHandler32.exe", "Valheim.exe"},
+      {"unitycrashhandler64.EXE", "Zebre.exe"},
+      {"CrashReportClient.exe", "Engine/Binaries/Win64/Jeu-Win64-Shipping.exe"},
+      {"CrashReporter.exe", "Zebre.exe"},
+      {"crashpad_handler.exe", "Zebre.exe"},
+      {"DXSETUP.exe", "Zebre.exe"},
+      {"UE4PrereqSetup_x64.exe", "Zebre.exe"},
+      {"UEPrereqSetup_x64.exe", "Zebre.exe"},
+      {"EasyAntiCheat_Setup.exe", "Zebre.exe"},
+      {"EasyAntiCheat_EOS_Setup.exe", "Zebre.exe"},
+      {"dotNetFx40_Full_x86_x64.exe", "Zebre.exe"},
+      {"oalinst.exe", "Zebre.exe"},
+      {"vcredist_x64.exe", "Zebre.exe"},
+  };
+  for (const auto& c : cas) {
+    std::filesystem::remove_all(common());
+    fichier(c.assistant);
+    fichier(c.jeu);
+    std::string jeu = std::string(R"(C:\Jeu\)") + c.jeu;
+    std::replace(jeu.begin(), jeu.end(), '/', '\\');
+    EXPECT_EQ(choisir(), ici(jeu)) << c.assistant;
+    chemins_traites_.clear();
+  }
+  // A folder holding nothing but helpers has no game.
+  std::filesystem::remove_all(common());
+  for (const char* assistant : {"UnityCrashHandler64.exe", "CrashReportClient.exe", "Redist/DXSETUP.exe"})
+    fichier(assistant);
   EXPECT_EQ(choisir(), std::nullopt);
 }
 
@@ -47,6 +86,9 @@ TEST_F(ExecutableTest, CachesLiensEtDossiersNeSontPasCandidats) {
   fichier(".jeu.exe");
   fs::create_directories(test::chemin_fs(common() + "/outil.exe"));  // a folder, whatever its name
   lier(common(), common() + "/boucle");                              // a cycle, where links can be made
+  // A link to nothing could never start, where links can be made.
+  std::error_code refus;
+  fs::create_symlink(test::chemin_fs(common() + "/nulle-part.exe"), test::chemin_fs(common() + "/mort.exe"), refus);
   fichier("vrai/JEU.EXE");
   EXPECT_EQ(choisir(), ici(R"(C:\Jeu\vrai\JEU.EXE)"));
   EXPECT_EQ(choisir(), std::nullopt);

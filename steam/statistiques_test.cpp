@@ -66,13 +66,12 @@ TEST_F(StatistiquesTest, BlocsEtEntrees) {
 }
 
 TEST_F(StatistiquesTest, LUtilisateurListeEnDernierGagne) {
-  utilisateur("111", test::texte_localconfig({{"10", "\"Playtime\" \"600\" \"LastPlayed\" \"7\""}}));
   utilisateur("222", test::texte_localconfig({{"10", "\"LastPlayed\" \"9\""}}));
+  utilisateur("111", test::texte_localconfig({{"10", "\"Playtime\" \"600\" \"LastPlayed\" \"7\""}}));
   test::Monde::ecrire(userdata() + "/ac.txt", "un fichier, pas un utilisateur");
-  auto noms = test::ordre_du_systeme(userdata());
-  std::erase(noms, "ac.txt");
-  // The later user's block replaces the entry whole, even without a play time.
-  EXPECT_EQ(stats(lire(), "10"), noms.back() == "222" ? "0h/9" : "10.0h/7");
+  // Users come in Windows' listing order, by name; the later user's block
+  // replaces the entry whole, even without a play time.
+  EXPECT_EQ(stats(lire(), "10"), "0h/9");
 }
 
 TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
@@ -84,16 +83,15 @@ TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
 }
 
 TEST_F(StatistiquesTest, UnFichierIllisibleGardeCeQuiEstLu) {
-  utilisateur("1", test::texte_localconfig({{"10", "\"Playtime\" \"60\""}}));
   utilisateur("2", "");
+  utilisateur("1", test::texte_localconfig({{"10", "\"Playtime\" \"60\""}}));
   fs::remove(test::chemin_fs(userdata() + "/2/config/localconfig.vdf"));
   fs::create_directory(test::chemin_fs(userdata() + "/2/config/localconfig.vdf"));  // cannot be read as a file
   // The failure ends the reading there and is the scan's to contain: what
   // came before it stays.
-  const auto noms = test::ordre_du_systeme(userdata());
   SteamData steam_data;
   EXPECT_ANY_THROW(lire_stats_steam(monde_.situer(R"(C:\Steam)"), steam_data));
-  EXPECT_EQ(stats(steam_data, "10"), noms.front() == "1" ? "1.0h/0" : "absent");
+  EXPECT_EQ(stats(steam_data, "10"), "1.0h/0");
 }
 
 }  // namespace

@@ -62,18 +62,13 @@ TEST_F(CliTest, ScanDUneInstallationSteam) {
   Monde::ecrire(userdata + "/22222/config/localconfig.vdf",
                 texte_localconfig({{"1003", "\"Playtime\" \"720\" \"LastPlayed\" \"1710000000\""},
                                    {"1006", "\"LastPlayed\" \"1600000000\""}}));
-  const auto utilisateurs = ordre_du_systeme(userdata);
-  const bool dernier_22222 = utilisateurs.back() == "22222";
   const std::map<std::string, std::pair<std::string, int>> stats = {
-      {"1000", {"1.5h", 1700000000}},
-      {"1003",
-       dernier_22222 ? std::pair<std::string, int>{"12.0h", 1710000000} : std::pair<std::string, int>{"0.2h", 0}},
-      {"1006", {"0h", 1600000000}}};
+      {"1000", {"1.5h", 1700000000}}, {"1003", {"12.0h", 1710000000}}, {"1006", {"0h", 1600000000}}};
 
   json attendu = json::array();
   for (const auto& bibliotheque : bibliotheques) {
     const std::string steamapps = monde_.natif(bibliotheque) + "/steamapps";
-    for (const auto& nom : ordre_du_systeme(steamapps)) {
+    for (const auto& nom : ordre_de_windows(steamapps)) {
       const auto it = par_manifeste.find(steamapps + "/" + nom);
       if (it == par_manifeste.end()) continue;
       const Jeu& j = it->second;

@@ -1,5 +1,6 @@
 #include "tests/monde.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +23,16 @@ std::string Monde::lire(const std::string& chemin) {
   std::ostringstream contenu;
   contenu << fichier.rdbuf();
   return contenu.str();
+}
+
+std::vector<std::string> ordre_de_windows(const std::string& dossier) {
+  std::vector<std::string> noms = ordre_du_systeme(dossier);
+  const auto majuscule = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  std::sort(noms.begin(), noms.end(), [&](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return majuscule(x) < majuscule(y); });
+  });
+  return noms;
 }
 
 DossierCourant::DossierCourant(const std::string& dossier) : avant_(fs::current_path()) {

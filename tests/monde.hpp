@@ -62,8 +62,12 @@ class Monde {
 std::filesystem::path chemin_fs(const std::string& chemin);
 
 // The names in a folder (without "." and ".."), in the order the file
-// system lists them: tests that depend on it state their expectation from it.
+// system lists them: for tests that look at what a folder holds.
 std::vector<std::string> ordre_du_systeme(const std::string& dossier);
+
+// The same names in the order Windows lists them, by upper-cased name: for
+// a world of ASCII names (others would sort by their bytes here).
+std::vector<std::string> ordre_de_windows(const std::string& dossier);
 
 // While alive, the process works in `dossier` (where the product keeps
 // jeux_perso.json); the working folder before it comes back at the end.

@@ -1,5 +1,4 @@
 // Files, folders and the registry on Linux, through the Wine prefix.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +11,12 @@
 #include <random>
 #include <utility>
 
+#include "platform/linux/casse_wine.hpp"
+#include "platform/linux/lecture_dossier.hpp"
+#include "platform/linux/noms_windows.hpp"
 #include "platform/linux/prefixe_wine.hpp"
 #include "platform/linux/registre_wine.hpp"
 #include "platform/platform.hpp"
-#include "texte/utf8.hpp"
 
 namespace kestravon::platform {
 
@@ -61,6 +62,19 @@ std::string au_bout_des_liens(std::string natif, std::string_view chemin) {
   echouer("readlink", chemin, ELOOP);
 }
 
+// `appel(natif)` (a system call's result, -1 on failure with errno set);
+// when it fails for want of the name, again on the path Wine finds ignoring
+// letter case. errno is the last call's.
+template <typename Appel>
+int sans_casse(const std::string& natif, Appel appel) {
+  const int resultat = appel(natif);
+  if (resultat != -1 || (errno != ENOENT && errno != ENOTDIR)) return resultat;
+  const int erreur = errno;
+  if (const auto autre = retrouver_casse(natif, prefixe_wine())) return appel(*autre);
+  errno = erreur;
+  return resultat;
+}
+
 void ecrire_tout(int fd, std::string_view contenu, std::string_view chemin) {
   while (!contenu.empty()) {
     const ssize_t n = write(fd, contenu.data(), contenu.size());
@@ -86,7 +100,7 @@ bool existe(std::string_view chemin) {
   const auto natif = chemin_linux(chemin);
   if (!natif) return false;
   struct stat info;
-  if (stat(natif->c_str(), &info) == 0) return true;
+  if (sans_casse(*natif, [&](const std::string& p) { return stat(p.c_str(), &info); }) == 0) return true;
   if (errno == ENOENT || errno == ENOTDIR) return false;
   echouer("stat", chemin, errno);
 }
@@ -94,41 +108,35 @@ bool existe(std::string_view chemin) {
 std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   const auto natif = chemin_linux(dossier);
   if (!natif) return std::nullopt;
-  std::unique_ptr<DIR, int (*)(DIR*)> flux(opendir(natif->c_str()), closedir);
-  if (!flux) {
+  Descripteur fd(sans_casse(
+      *natif, [](const std::string& p) { return open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC); }));
+  if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
-    echouer("opendir", dossier, errno);
+    echouer("open", dossier, errno);
   }
   std::vector<Entree> entrees;
-  for (;;) {
-    errno = 0;
-    const dirent* d = readdir(flux.get());
-    if (!d) {
-      if (errno != 0) echouer("readdir", dossier, errno);
-      break;
-    }
-    const std::string_view nom = d->d_name;
-    if (nom == "." || nom == "..") continue;
-    if (!est_utf8_valide(nom)) continue;  // cannot be Windows path text
+  const int erreur = lire_entrees(fd.get(), [&](std::string_view nom, unsigned char type) {
+    if (!nom_possible_sous_windows(nom)) return;  // cannot be Windows path text
     Entree entree{std::string(nom)};
-    unsigned char type = d->d_type;
-    if (type == DT_UNKNOWN) {
-      struct stat info;
-      if (fstatat(dirfd(flux.get()), d->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
-      }
+    // The listing tells most types: only links (and file systems that tell nothing) cost a stat.
+    struct stat info;
+    if (type == DT_UNKNOWN && fstatat(fd.get(), entree.nom.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : S_ISREG(info.st_mode) ? DT_REG : DT_FIFO;
     }
     if (type == DT_DIR) {
       entree.est_dossier = true;
-    } else if (type == DT_LNK) {
-      struct stat info;
-      if (fstatat(dirfd(flux.get()), d->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode)) {
-        entree.est_dossier = true;
-        entree.lien_vers_dossier = true;
-      }
+    } else if (type == DT_REG) {
+      entree.est_fichier = true;
+    } else if (type == DT_LNK && fstatat(fd.get(), entree.nom.c_str(), &info, 0) == 0) {
+      entree.est_dossier = entree.lien_vers_dossier = S_ISDIR(info.st_mode);
+      entree.est_fichier = S_ISREG(info.st_mode);
     }
     entrees.push_back(std::move(entree));
-  }
+  });
+  if (erreur != 0) echouer("getdents64", dossier, erreur);
+  // ext4 lists in hash order, NTFS by name: the same world gives the same catalogue on both.
+  std::sort(entrees.begin(), entrees.end(),
+            [](const Entree& a, const Entree& b) { return comparer_noms_windows(a.nom, b.nom) < 0; });
   return entrees;
 }
 
@@ -136,7 +144,8 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
   // Opening a FIFO would otherwise wait for a writer, for ever.
-  Descripteur fd(open(natif->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Descripteur fd(sans_casse(
+      *natif, [](const std::string& p) { return open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
   if (fd.get() < 0) echouer("open", chemin, errno);
   struct stat info;
   if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
@@ -271,7 +280,7 @@ class FichierTemporaire {
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
-  const std::string cible = au_bout_des_liens(*natif, chemin);
+  const std::string cible = au_bout_des_liens(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
   std::optional<mode_t> mode;
   struct stat ancien;
   if (stat(cible.c_str(), &ancien) == 0) {
@@ -288,7 +297,7 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) 
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
-  FichierTemporaire temporaire(*natif, chemin);
+  FichierTemporaire temporaire(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
   temporaire.ecrire(contenu);
   return temporaire.creer();
 }

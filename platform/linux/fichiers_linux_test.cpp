@@ -38,28 +38,39 @@ TEST_F(FichiersLinux, ExisteSuitLesLecteursEtLesLiens) {
   EXPECT_TRUE(existe(R"(C:\Jeux\..\..\Jeux\X\x.exe)"));
 }
 
-TEST_F(FichiersLinux, ListerDansL_OrdreDuSysteme) {
+// NTFS lists a folder by upper-cased name, ext4 in hash order: the Linux
+// layer lists as Windows does, whatever order the files were made in.
+TEST_F(FichiersLinux, ListerDansL_OrdreDeWindows) {
   const std::string dossier = monde_.drive_c() + "/Liste";
-  test::Monde::ecrire(dossier + "/b.exe", "");
-  test::Monde::ecrire(dossier + "/A/a.txt", "");
-  test::Monde::ecrire(dossier + "/Ü.exe", "");
-  test::Monde::ecrire(dossier + "/mauvais\xFFnom.exe", "");  // not UTF-8: passed over
+  for (const char* nom :
+       {"zz.exe", "Ü.exe", "b.exe", "_Redist/x", "A/a.txt", "mauvais\xFFnom.exe", "a:b.exe", "fin.", "jeu.exe"})
+    test::Monde::ecrire(dossier + "/" + nom, "");
   fs::create_directory_symlink(dossier + "/A", dossier + "/lienA");
   fs::create_symlink(dossier + "/b.exe", dossier + "/lienB");
-
-  // The expected order is the file system's own.
-  std::vector<std::string> ordre = test::ordre_du_systeme(dossier);
-  std::erase_if(ordre, [](const std::string& nom) { return nom.find('\xFF') != std::string::npos; });
+  fs::create_symlink(dossier + "/nulle-part", dossier + "/mort.exe");
+  ASSERT_EQ(mkfifo((dossier + "/tube.exe").c_str(), 0600), 0);
 
   const auto entrees = lister(R"(C:\Liste)");
   ASSERT_TRUE(entrees);
-  std::vector<std::string> noms;
-  for (const auto& e : *entrees) {
-    noms.push_back(e.nom);
-    EXPECT_EQ(e.est_dossier, e.nom == "A" || e.nom == "lienA") << e.nom;
-    EXPECT_EQ(e.lien_vers_dossier, e.nom == "lienA") << e.nom;
+  struct Attendu {
+    std::string nom;
+    bool dossier, fichier, lien_vers_dossier;
+  };
+  // Not UTF-8, or a name Windows cannot hold ("a:b.exe", "fin."): passed over.
+  const std::vector<Attendu> attendu = {
+      {"A", true, false, false},         {"b.exe", false, true, false},  {"jeu.exe", false, true, false},
+      {"lienA", true, false, true},      {"lienB", false, true, false},  {"mort.exe", false, false, false},
+      {"tube.exe", false, false, false}, {"zz.exe", false, true, false}, {"_Redist", true, false, false},
+      {"Ü.exe", false, true, false},
+  };
+  ASSERT_EQ(entrees->size(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    const auto& e = (*entrees)[i];
+    EXPECT_EQ(e.nom, attendu[i].nom);
+    EXPECT_EQ(e.est_dossier, attendu[i].dossier) << e.nom;
+    EXPECT_EQ(e.est_fichier, attendu[i].fichier) << e.nom;
+    EXPECT_EQ(e.lien_vers_dossier, attendu[i].lien_vers_dossier) << e.nom;
   }
-  EXPECT_EQ(noms, ordre);
   EXPECT_EQ(lister(R"(C:\Absent)"), std::nullopt);
   EXPECT_THROW(lister(R"(C:\Liste\b.exe)"), Erreur);  // a file cannot be listed
 }

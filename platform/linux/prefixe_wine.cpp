@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/linux/noms_windows.hpp"
 #include "platform/platform.hpp"
 #include "texte/ascii.hpp"
 
@@ -19,7 +20,8 @@ namespace {
 // component before it but never goes above the root (the drive, or the
 // first `fixes` components: a share's server and name). A relative path
 // keeps the ".." it cannot resolve, for the working folder to settle.
-void ajouter_composants(std::string& sortie, std::string_view reste, bool absolu, std::size_t fixes) {
+// False when a component is a name Windows cannot hold: the path names nothing.
+bool ajouter_composants(std::string& sortie, std::string_view reste, bool absolu, std::size_t fixes) {
   std::vector<std::size_t> debuts;  // where each component added, with its separator, starts in `sortie`
   std::size_t ouverts = 0;          // leading ".." kept in a relative path
   std::size_t debut = 0;
@@ -29,6 +31,7 @@ void ajouter_composants(std::string& sortie, std::string_view reste, bool absolu
     const std::string_view composant = reste.substr(debut, fin - debut);
     debut = fin + 1;
     if (composant.empty() || composant == ".") continue;
+    if (composant != ".." && !nom_possible_sous_windows(composant)) return false;
     if (composant == "..") {
       if (debuts.size() > std::max(fixes, ouverts)) {
         sortie.resize(debuts.back());
@@ -42,6 +45,7 @@ void ajouter_composants(std::string& sortie, std::string_view reste, bool absolu
     if (!sortie.empty() && sortie.back() != '/') sortie += '/';
     sortie.append(composant);
   }
+  return true;
 }
 
 }  // namespace
@@ -88,7 +92,7 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::st
   } else {
     absolu = false;
   }
-  ajouter_composants(sortie, reste, absolu, unc ? 2 : 0);
+  if (!ajouter_composants(sortie, reste, absolu, unc ? 2 : 0)) return std::nullopt;
   // "a\.." is the working folder.
   if (sortie.empty() && !absolu && reste.find_first_not_of('\\') != std::string_view::npos) sortie += '.';
   if (sortie.empty()) return std::nullopt;

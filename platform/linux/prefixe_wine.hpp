@@ -13,7 +13,9 @@ std::string prefixe_wine();
 
 // Maps Windows path text onto the Linux path it names inside `prefixe`,
 // "." and ".." resolved on the text as Windows does. nullopt for a text that
-// names nothing (empty, or holding a NUL).
+// names nothing: empty, holding a NUL, or with a component Windows cannot
+// hold (see nom_possible_sous_windows). The mapping is lexical: letter case
+// is kept, and retrouver_casse finds what Wine would find.
 std::optional<std::string> chemin_linux(std::string_view chemin_windows, std::string_view prefixe);
 
 // chemin_linux within the current prefix.

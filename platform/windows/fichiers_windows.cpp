@@ -220,6 +220,16 @@ class FichierTemporaire {
   Handle fichier_{nullptr};
 };
 
+// True when a link leads to a file; a failure to follow it says no.
+bool mene_a_un_fichier(const std::wstring& lien) {
+  try {
+    const auto attr = attributs(lien, "");
+    return attr && !(*attr & FILE_ATTRIBUTE_DIRECTORY);
+  } catch (const Erreur&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::string_view fin_de_ligne() { return "\r\n"; }
@@ -258,8 +268,12 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
     entree.est_dossier = donnees.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
     // Symbolic links and junctions to folders; other reparse points (cloud
     // placeholders, deduplicated files) are what they look like.
-    entree.lien_vers_dossier = entree.est_dossier && (donnees.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-                               IsReparseTagNameSurrogate(donnees.dwReserved0);
+    const bool lien =
+        (donnees.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(donnees.dwReserved0);
+    entree.lien_vers_dossier = entree.est_dossier && lien;
+    // A file link counts for what it leads to: a link to nothing is no file.
+    entree.est_fichier =
+        !entree.est_dossier && (!lien || mene_a_un_fichier(motif.substr(0, motif.size() - 1).append(nom)));
     entrees.push_back(std::move(entree));
   } while (FindNextFileW(recherche.get(), &donnees));
   const DWORD erreur = GetLastError();

@@ -53,6 +53,7 @@ TEST_F(FichiersWindows, ListerDansL_OrdreDuSysteme) {
   for (const auto& e : *entrees) {
     noms.push_back(e.nom);
     EXPECT_EQ(e.est_dossier, e.nom == "A" || e.nom == "Vide") << e.nom;
+    EXPECT_EQ(e.est_fichier, !e.est_dossier) << e.nom;
     EXPECT_FALSE(e.lien_vers_dossier) << e.nom;
   }
   EXPECT_EQ(noms, test::ordre_du_systeme(dossier));
