@@ -4,6 +4,9 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/platform.hpp"
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
@@ -35,6 +38,27 @@ std::wstring pour_le_shell(std::wstring large, std::string_view chemin) {
   return court;
 }
 
+// The folder a program starts in: its own, as Explorer's double-click
+// gives it (games load their data by relative paths). nullopt when it
+// cannot be told, or is too long for the shell even by its short name:
+// the shell's rule for no folder then applies.
+std::optional<std::wstring> dossier_de(const std::wstring& fichier) {
+  auto complet = chemin_complet(fichier);
+  if (!complet) return std::nullopt;
+  const std::size_t barre = complet->find_last_of(L'\\');
+  if (barre == std::wstring::npos) return std::nullopt;
+  const bool racine = barre == 2 && (*complet)[1] == L':';
+  complet->resize(racine ? barre + 1 : barre);  // "C:\" stays a root
+  if (complet->size() < MAX_PATH) return complet;
+  std::wstring court(complet->size() + 1, L'\0');
+  const DWORD n = GetShortPathNameW(complet->c_str(), court.data(), static_cast<DWORD>(court.size()));
+  if (n == 0 || n >= court.size()) return std::nullopt;
+  court.resize(n);
+  court = forme_simple(std::move(court));
+  if (court.size() >= MAX_PATH) return std::nullopt;
+  return court;
+}
+
 }  // namespace
 
 void ouvrir(std::string_view chemin) {
@@ -53,6 +77,8 @@ void ouvrir(std::string_view chemin) {
   // right after.
   demande.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
   demande.lpFile = fichier.c_str();
+  const auto dossier = dossier_de(fichier);
+  if (dossier) demande.lpDirectory = dossier->c_str();
   demande.nShow = SW_SHOWNORMAL;
   const BOOL lance = ShellExecuteExW(&demande);
   const DWORD erreur = lance ? ERROR_SUCCESS : GetLastError();

@@ -20,7 +20,7 @@ ApplicationEnregistreuse::ApplicationEnregistreuse(const std::string& dossier,
   fs::permissions(script, fs::perms::owner_all);
   // Its last argument is the program, after "start /d . /unix".
   const std::string wine = dossier_ + "/bin/wine";
-  Monde::ecrire(wine, "#!/bin/sh\nprintf '%s|%s|%s\\n' \"$PWD\" \"$WINEPREFIX\" \"$*\" >> '" + journal_wine() +
+  Monde::ecrire(wine, "#!/bin/sh\nprintf '%s|%s|%s\\n' \"$(pwd -P)\" \"$WINEPREFIX\" \"$*\" >> '" + journal_wine() +
                           "'\nfor dernier; do :; done\nprintf '%s\\n' \"$dernier\" >> '" + journal_ + "'\n");
   fs::permissions(wine, fs::perms::owner_all);
   std::string types, defauts;

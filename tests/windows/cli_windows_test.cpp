@@ -21,9 +21,9 @@ TEST_F(CliTest, LaunchOuvreParLeShell) {
     EXPECT_EQ(valeur(cli({"launch", chemin})), json("OK")) << chemin;
   }
   // The shell returns at once; the game writes down how it was started:
-  // no arguments, and the launcher's working folder (it gives none of its own).
+  // no arguments, in its own folder, as a double-click starts it.
   const std::string journal = monde_.drive_c() + R"(\Jeux\Mon jeu é\lancements.txt)";
-  const std::string attendu = jeu + "|" + monde_.travail() + "|0\n";
+  const std::string attendu = jeu + "|" + monde_.situer(R"(C:\Jeux\Mon jeu é)") + "|0\n";
   std::string lancements;
   for (int i = 0; i < 200 && lancements.size() < 2 * attendu.size(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
