@@ -3,12 +3,17 @@
 # Linux kestravon-cli (through its Wine-prefix layer) and by kestravon-cli.exe
 # under Wine: both must print the same catalogue, byte for byte. The world is
 # written by kestravon_monde_croise, from the Linux build, with the C++
-# tests' own Steam files.
-# Usage: verification_croisee.sh LINUX_CLI WINDOWS_CLI
+# tests' own Steam files. Then a click on Play in the real window, on the
+# Unity game whose crash handler sorts before its program, starts the
+# program, in its own folder, through the real Wine: the Windows build's
+# recording program stands in for both files and writes down which ran.
+# Usage: verification_croisee.sh LINUX_CLI WINDOWS_CLI RECORDER_EXE
 set -euo pipefail
 cli_linux="$1"
 cli_windows="$2"
+enregistreur="$3"
 monde_croise="$(dirname "$cli_linux")/tests/kestravon_monde_croise"
+clic_par_wine="$(dirname "$cli_linux")/tests/kestravon_clic_par_wine"
 ici="$(cd "$(dirname "$0")" && pwd)"
 
 monde="$(mktemp -d "${TMPDIR:-/tmp}/kestravon-croise-XXXXXX")"
@@ -44,12 +49,24 @@ if ! cmp -s "$monde/linux.json" "$monde/windows.json"; then
   diff "$monde/linux.json" "$monde/windows.json" >&2 || true
   exit 1
 fi
-# The same, and the whole fixture: three Steam games and one custom game.
+# The same, and the whole fixture: seven Steam games and one custom game.
 jeux=$(grep -o '"temps_de_jeu":' "$monde/linux.json" | wc -l)
-if [ "$jeux" -ne 4 ]; then
-  echo "4 jeux attendus, $jeux trouvés :" >&2
+if [ "$jeux" -ne 8 ]; then
+  echo "8 jeux attendus, $jeux trouvés :" >&2
   cat "$monde/linux.json" >&2
   exit 1
 fi
 echo "Catalogues identiques ($jeux jeux) :"
 cat "$monde/linux.json"
+
+vaillance="$c/Program Files (x86)/Steam/steamapps/common/Vaillance"
+for programme in Vaillance.exe UnityCrashHandler64.exe; do cp "$enregistreur" "$vaillance/$programme"; done
+mkdir -p "$monde/xdg"
+ligne="$(WINEPREFIX="$prefixe" WINEDEBUG=-all XDG_DATA_HOME="$monde/xdg" XDG_CACHE_HOME="$monde/xdg/cache" \
+  "$clic_par_wine" Vaillance "$vaillance/lancements.txt" | tail -n 1)"
+dossier_windows='C:\Program Files (x86)\Steam\steamapps\common\Vaillance'
+if [ "$ligne" != "$dossier_windows\Vaillance.exe|$dossier_windows|0" ]; then
+  echo "Jouer sur Vaillance a lancé : $ligne" >&2
+  exit 1
+fi
+echo "Jouer dans la fenêtre a lancé le jeu, dans son dossier : $ligne"

@@ -1,9 +1,14 @@
 // Writes the cross-check's world (tests/verification_croisee.sh) with the
 // C++ tests' own Steam files: a Steam install in three libraries on C: and
 // D:, two users' statistics, and a working folder with custom games.
-// Wine lists folders sorted and Linux does not, so every rule that depends
-// on listing order has one answer here: one manifest per library, one
-// acceptable executable per game, users who played different games.
+// Every rule that depends on listing order or letter case is met here, and
+// files are made in another order than their names', so that a layer that
+// lists in the file system's own order, or compares names as Linux does,
+// gives another catalogue than Windows: several manifests a library, two
+// of them for one install folder, games with several acceptable executables
+// and a Unity game's crash handler before its program, users who both
+// played one game, and paths written in another letter case than the
+// folders'.
 //
 //   kestravon_monde_croise C_DRIVE D_DRIVE  (the folders the two drives are)
 #include <cstdio>
@@ -20,33 +25,46 @@ int main(int argc, char** argv) {
   }
   const std::string c = argv[1], d = argv[2];
   const std::string steam = c + "/Program Files (x86)/Steam";
+  // The third library is written in another letter case than its folder.
   Monde::ecrire(
       steam + "/steamapps/libraryfolders.vdf",
-      texte_libraryfolders({R"(C:\Program Files (x86)\Steam)", R"(D:\Bibliothèque Steam)", R"(C:\Jeux [SSD]\Steam)"}));
+      texte_libraryfolders({R"(C:\Program Files (x86)\Steam)", R"(D:\Bibliothèque Steam)", R"(c:\jeux [ssd]\steam)"}));
 
-  Monde::ecrire(steam + "/steamapps/appmanifest_440.acf", texte_manifeste("440", "Team Fortress 2", "Team Fortress 2"));
-  for (const char* f : {"Launcher.exe", "unins000.exe", "readme.txt", "_CommonRedist/vcredist_x64.exe",
-                        ".cache/jeu.exe", "bin/win64/hl2.exe"}) {
-    Monde::ecrire(steam + "/steamapps/common/Team Fortress 2/" + f, "MZ");
-  }
-  const std::string bibliotheque_d = d + "/Bibliothèque Steam/steamapps";
-  Monde::ecrire(bibliotheque_d + "/appmanifest_570.acf", texte_manifeste("570", "Dota – édition é", "dota 2 beta"));
-  for (const char* f : {"game/bin/win64/dota2.exe", "game/tools/redist/setup.exe"}) {
-    Monde::ecrire(bibliotheque_d + "/common/dota 2 beta/" + f, "MZ");
-  }
+  const std::string steamapps = steam + "/steamapps";
+  const auto jeu = [](const std::string& bibliotheque, const std::string& app_id, const std::string& nom,
+                      const std::string& dossier, std::initializer_list<const char*> fichiers) {
+    Monde::ecrire(bibliotheque + "/appmanifest_" + app_id + ".acf", texte_manifeste(app_id, nom, dossier));
+    for (const char* f : fichiers) Monde::ecrire(bibliotheque + "/common/" + dossier + "/" + f, "MZ");
+  };
+  // A Unity game: its crash handler sorts before its program. The launch
+  // test plays it from the window (the recording program stands in for both).
+  jeu(steamapps, "892970", "Vaillance", "Vaillance",
+      {"UnityCrashHandler64.exe", "Vaillance_Data/Plugins/x86_64/steam_api64.dll", "Vaillance.exe"});
+  // Acceptable executables made in reverse order, in mixed letter case.
+  jeu(steamapps, "300", "Outils", "Outils", {"zeta.exe", "Beta.EXE", "alpha.exe"});
+  // Two manifests for one install folder: the first listed takes the first executable.
+  jeu(steamapps, "30", "Partage A", "Partage", {"un.exe"});
+  jeu(steamapps, "20", "Partage B", "Partage", {"deux.exe"});
+  jeu(steamapps, "440", "Team Fortress 2", "Team Fortress 2",
+      {"Launcher.exe", "unins000.exe", "readme.txt", "_CommonRedist/vcredist_x64.exe", ".cache/jeu.exe",
+       "bin/win64/hl2.exe"});
+  jeu(d + "/Bibliothèque Steam/steamapps", "570", "Dota – édition é", "dota 2 beta",
+      {"game/bin/win64/dota2.exe", "game/tools/redist/setup.exe"});
   const std::string ssd = c + "/Jeux [SSD]/Steam/steamapps";
   Monde::ecrire(ssd + "/appmanifest_x.acf", texte_manifeste("", "Sans identifiant", "SansId"));
   Monde::ecrire(ssd + "/common/SansId/SansId.EXE", "MZ");
 
+  // Both users played 440: the one listed last (22222) wins, though made first.
+  Monde::ecrire(steam + "/userdata/22222/config/localconfig.vdf",
+                texte_localconfig(
+                    {{"570", "\t\t\t\t\t\t\"Playtime\"\t\t\"720\""}, {"440", "\t\t\t\t\t\t\"Playtime\"\t\t\"45\""}}));
   Monde::ecrire(steam + "/userdata/11111/config/localconfig.vdf",
                 texte_localconfig(
                     {{"440", "\t\t\t\t\t\t\"Playtime\"\t\t\"135\"\n\t\t\t\t\t\t\"LastPlayed\"\t\t\"1700000000\""}}));
-  Monde::ecrire(steam + "/userdata/22222/config/localconfig.vdf",
-                texte_localconfig({{"570", "\t\t\t\t\t\t\"Playtime\"\t\t\"720\""}}));
 
   Monde::ecrire(c + "/Jeux/Perso é/perso.exe", "MZ");
   Monde::ecrire(c + "/travail/jeux_perso.json", R"([
-    {"nom": "Perso é", "executable": "C:/Jeux/Perso é/perso.exe", "note": 4.5},
+    {"nom": "Perso é", "executable": "C:/JEUX/PERSO É/PERSO.EXE", "note": 4.5},
     {"nom": "Disparu", "executable": "C:\\Jeux\\Disparu\\x.exe"},
     {"nom": "Doublon", "executable": "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\bin\\win64\\hl2.exe"}
 ])");
