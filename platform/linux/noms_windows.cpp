@@ -52,7 +52,17 @@ class UnitesUtf16 {
 };
 
 int comparer_unites(std::string_view a, std::string_view b, bool majuscules) {
-  UnitesUtf16 ua(a, majuscules), ub(b, majuscules);
+  // Most names are ASCII: byte for byte until a name ends or leaves ASCII,
+  // where one byte is one UTF-16 unit.
+  std::size_t i = 0;
+  for (const std::size_t n = std::min(a.size(), b.size()); i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if ((x | y) >= 0x80) break;
+    const char16_t ux = majuscules && x >= 'a' && x <= 'z' ? x - 'a' + 'A' : x;
+    const char16_t uy = majuscules && y >= 'a' && y <= 'z' ? y - 'a' + 'A' : y;
+    if (ux != uy) return ux < uy ? -1 : 1;
+  }
+  UnitesUtf16 ua(a.substr(i), majuscules), ub(b.substr(i), majuscules);
   while (!ua.fini() && !ub.fini()) {
     const char16_t x = ua.suivante(), y = ub.suivante();
     if (x != y) return x < y ? -1 : 1;
