@@ -45,6 +45,13 @@ TEST_F(CasseWine, TrouveCeQueWineTrouve) {
   ASSERT_TRUE(entrees);
   ASSERT_EQ(entrees->size(), 1u);
   EXPECT_EQ(entrees->front().nom, "appmanifest_1.acf");
+  // A game added by hand under another letter case: found, and stored as typed.
+  {
+    test::DossierCourant travail(monde_.travail());
+    const auto ajout = LauncherAPI().ajouter_jeu_manuel("Mon jeu", R"(C:\JEUX\MON JEU\JEU.EXE)");
+    EXPECT_EQ(ajout["succes"], true) << ajout;
+    EXPECT_EQ(ajout["jeu"]["executable"], R"(C:\JEUX\MON JEU\JEU.EXE)") << ajout;
+  }
   // The stored text is never rewritten: only the lookup ignores case.
   EXPECT_EQ(retrouver_casse(monde_.natif(R"(C:\JEUX\MON JEU\JEU.EXE)"), monde_.prefixe()),
             monde_.prefixe() + "/dosdevices/c:/Jeux/Mon jeu/jeu.exe");
