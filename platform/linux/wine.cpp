@@ -1,13 +1,13 @@
 #include "platform/linux/wine.hpp"
 
 #include <glib.h>
+#include <limits.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <clocale>
 #include <cstdlib>
 #include <memory>
 
@@ -64,8 +64,11 @@ std::optional<std::string> trouver_wine() {
 
 bool lance_32_bits(const std::string& wine, const std::string& racine) {
   if (est_executable(racine + "/usr/lib/wine/wine")) return true;
+  // /bin/wine on a merged /usr, or wine64's link to its loader, is Debian's too.
+  std::unique_ptr<char, decltype(&std::free)> reel(realpath(wine.c_str(), nullptr), std::free);
   for (const char* debian : {"/usr/bin/wine", "/usr/bin/wine64", "/usr/lib/wine/wine64"}) {
-    if (wine == racine + debian) return false;
+    const std::string chemin = racine + debian;
+    if (wine == chemin || (reel && chemin == reel.get())) return false;
   }
   return true;
 }

@@ -77,6 +77,9 @@ TEST_F(WineTrouve, TrenteDeuxBitsSelonLesPaquets) {
   programme(r + "/usr/lib/wine/wine64");
   for (const char* wine : {"/usr/bin/wine", "/usr/bin/wine64", "/usr/lib/wine/wine64"})
     EXPECT_FALSE(lance_32_bits(r + wine, r)) << wine;
+  fs::create_directories(r + "/bin");
+  fs::create_symlink(r + "/usr/bin/wine", r + "/bin/wine");  // found first on a merged /usr
+  EXPECT_FALSE(lance_32_bits(r + "/bin/wine", r));
   EXPECT_TRUE(lance_32_bits(r + "/opt/wine-stable/bin/wine", r));  // another build: both halves
   programme(r + "/usr/lib/wine/wine");                             // wine32:i386
   EXPECT_TRUE(lance_32_bits(r + "/usr/bin/wine", r));
