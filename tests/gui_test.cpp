@@ -153,6 +153,53 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
 }
 
+// A page of the launcher tries every spelling of a way out of its folder,
+// and a link inside the folder leads out of it: the window shows none of
+// these, and a page reached through the link could not call the program.
+TEST_F(FenetreTest, EncodagesEtLiensNeSortentPasDesRessources) {
+  test::Monde::ecrire(monde_.racine() + "/secret.html", "<!doctype html><title>secret</title>");
+  fs::create_symlink(monde_.racine() + "/secret.html", ressources() + "/lien.html");
+  ouvrir();
+  const std::string accueil = webkit_web_view_get_uri(vue());
+  const std::string ui = accueil.substr(0, accueil.rfind('/') + 1);
+  const struct {
+    const char* chemin;
+    bool refuse;  // else a name inside the folder, which the engine finds missing
+  } essais[] = {
+      {"..%2Fsecret.html", true},
+      {"..%2fsecret.html", true},
+      {"%2e%2e%2fsecret.html", true},
+      {"%2E%2e/secret.html", true},
+      {"..%5Csecret.html", true},
+      {"..;/secret.html", true},
+      {".../secret.html", true},
+      {"scripts/..%2F..%2Fsecret.html", true},
+      {"lien.html", true},
+      {"%252e%252e%252fsecret.html", false},  // decoded once, as the engine does: "%2e%2e%2fsecret.html"
+  };
+  for (const auto& e : essais) {
+    if (webkit_web_view_get_uri(vue()) != accueil) {
+      webkit_web_view_load_uri(vue(), accueil.c_str());
+      ASSERT_TRUE(fenetre_->attendre_chargement());
+    }
+    evaluer("(() => { location.href = " + json(ui + e.chemin).dump() + "; return 0; })()");
+    test::attendre([] { return false; }, 0.3);
+    if (e.refuse) {
+      EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil) << e.chemin;
+      EXPECT_EQ(evaluer("document.title"), json("KESTRAVON")) << e.chemin;
+    } else {
+      EXPECT_NE(evaluer("document.title"), json("secret")) << e.chemin;
+    }
+  }
+  Fenetre::Impl impl;
+  impl.dossier_uri = ui;
+  impl.dossier_reel = fs::canonical(ressources()).string();
+  EXPECT_TRUE(est_page_du_lanceur(impl, ui + "index.html", false));
+  EXPECT_FALSE(est_page_du_lanceur(impl, ui + "lien.html", true));      // leads out
+  EXPECT_FALSE(est_page_du_lanceur(impl, ui + "absente.html", false));  // nothing to call from
+  EXPECT_TRUE(est_page_du_lanceur(impl, ui + "absente.html", true));    // the engine says it is missing
+}
+
 }  // namespace
 }  // namespace kestravon
 

@@ -4,36 +4,61 @@ namespace kestravon {
 
 namespace {
 
-// "." or "..", written plainly or with escaped dots ("%2e").
-bool est_segment_point(std::string_view segment) {
-  int points = 0;
-  for (std::size_t i = 0; i < segment.size(); ++points) {
-    if (segment[i] == '.') {
-      i += 1;
-    } else if (segment.substr(i, 3) == "%2e" || segment.substr(i, 3) == "%2E") {
-      i += 3;
-    } else {
-      return false;
+int valeur_hexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// `texte` with its percent escapes decoded once; nullopt for a broken escape.
+std::optional<std::string> decoder(std::string_view texte) {
+  std::string decode;
+  decode.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] != '%') {
+      decode += texte[i];
+      continue;
     }
+    if (i + 2 >= texte.size()) return std::nullopt;
+    const int haut = valeur_hexa(texte[i + 1]), bas = valeur_hexa(texte[i + 2]);
+    if (haut < 0 || bas < 0) return std::nullopt;
+    decode += static_cast<char>(haut * 16 + bas);
+    i += 2;
   }
-  return points == 1 || points == 2;
+  return decode;
+}
+
+// A segment refused whatever the file system: "." and "..", also with a
+// ";parameter" after them, an empty one, and any name that Windows trims
+// (trailing dots and spaces) to another name: "... " may be "..".
+bool segment_refuse(std::string_view segment) {
+  if (segment.empty()) return true;
+  const std::string_view nom = segment.substr(0, segment.find(';'));
+  if (nom == "." || nom == "..") return true;
+  return segment.back() == '.' || segment.back() == ' ';
 }
 
 }  // namespace
 
-bool est_dans_les_ressources(std::string_view uri, std::string_view dossier_uri) {
-  if (dossier_uri.empty() || !dossier_uri.ends_with('/') || !uri.starts_with(dossier_uri)) return false;
-  std::string_view chemin = uri.substr(dossier_uri.size());
-  chemin = chemin.substr(0, chemin.find_first_of("?#"));
-  if (chemin.empty()) return false;
-  for (std::size_t debut = 0; debut <= chemin.size();) {
-    std::size_t fin = chemin.find('/', debut);
-    if (fin == std::string_view::npos) fin = chemin.size();
-    const std::string_view segment = chemin.substr(debut, fin - debut);
-    if (est_segment_point(segment)) return false;
+std::optional<std::string> chemin_dans_les_ressources(std::string_view uri, std::string_view dossier_uri) {
+  if (dossier_uri.empty() || !dossier_uri.ends_with('/') || !uri.starts_with(dossier_uri)) return std::nullopt;
+  std::string_view brut = uri.substr(dossier_uri.size());
+  brut = brut.substr(0, brut.find_first_of("?#"));
+  auto chemin = decoder(brut);
+  if (!chemin || chemin->empty() || chemin->find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
+    return std::nullopt;
+  for (std::size_t debut = 0; debut <= chemin->size();) {
+    std::size_t fin = chemin->find('/', debut);
+    if (fin == std::string::npos) fin = chemin->size();
+    if (segment_refuse(std::string_view(*chemin).substr(debut, fin - debut))) return std::nullopt;
     debut = fin + 1;
   }
-  return true;
+  return chemin;
+}
+
+bool est_dans_les_ressources(std::string_view uri, std::string_view dossier_uri) {
+  return chemin_dans_les_ressources(uri, dossier_uri).has_value();
 }
 
 bool est_adresse_web(std::string_view uri) { return uri.starts_with("https://") || uri.starts_with("http://"); }

@@ -1,13 +1,23 @@
 // Which addresses the launcher's window may show and which may call the program.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestravon {
 
-// True when `uri` names a file inside the resource folder whose address
-// (ending in "/") is `dossier_uri`. Queries and fragments are allowed; any
-// "." or ".." segment, or an escaped one, is refused.
+// The path, relative to the resource folder whose address (ending in "/")
+// is `dossier_uri`, of the file that `uri` names, decoded as the engine
+// decodes it (percent escapes, once); nullopt when `uri` does not name a
+// file inside that folder. Queries and fragments are allowed. Decided on
+// the decoded path: a "." or ".." segment in any spelling ("%2e%2E",
+// "..%2F", "..;"), a segment Windows would trim to another name (ending in
+// a dot or a space), an empty segment, a backslash, a NUL or a broken
+// escape are refused.
+std::optional<std::string> chemin_dans_les_ressources(std::string_view uri, std::string_view dossier_uri);
+
+// True when chemin_dans_les_ressources names a file.
 bool est_dans_les_ressources(std::string_view uri, std::string_view dossier_uri);
 
 // True for http and https addresses, which go to the desktop's browser.

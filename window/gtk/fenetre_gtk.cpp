@@ -1,6 +1,8 @@
 #include "window/gtk/fenetre_gtk.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -36,7 +38,7 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string_view adresse = uri ? uri : "";
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && est_dans_les_ressources(adresse, impl->dossier_uri)) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && est_page_du_lanceur(*impl, adresse, true)) {
     webkit_policy_decision_use(decision);
     return TRUE;
   }
@@ -94,7 +96,25 @@ GdkRGBA couleur(const std::string& texte) {
   return rgba;
 }
 
+// `chemin` with its links resolved; `chemin` itself when it cannot be.
+std::string reel(const std::string& chemin) {
+  std::unique_ptr<char, decltype(&std::free)> resolu(realpath(chemin.c_str(), nullptr), std::free);
+  return resolu ? resolu.get() : chemin;
+}
+
 }  // namespace
+
+bool est_page_du_lanceur(const Fenetre::Impl& impl, std::string_view uri, bool absente_permise) {
+  const auto relatif = chemin_dans_les_ressources(uri, impl.dossier_uri);
+  if (!relatif) return false;
+  // The engine follows links inside the folder: where they lead decides.
+  std::unique_ptr<char, decltype(&std::free)> lu(realpath((impl.dossier_reel + "/" + *relatif).c_str(), nullptr),
+                                                 std::free);
+  if (!lu) return absente_permise && errno == ENOENT;
+  const std::string_view fichier = lu.get();
+  return fichier.size() > impl.dossier_reel.size() + 1 && fichier.starts_with(impl.dossier_reel) &&
+         fichier[impl.dossier_reel.size()] == '/';
+}
 
 Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
   if (!gtk_init_check(nullptr, nullptr)) {
@@ -103,6 +123,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   impl_->api = &api;
   impl_->page_uri = uri_de_fichier(options.page);
   impl_->dossier_uri = impl_->page_uri.substr(0, impl_->page_uri.rfind('/') + 1);
+  impl_->dossier_reel = reel(options.page.substr(0, options.page.rfind('/')));
   const GdkRGBA fond = couleur(options.couleur_fond);
 
   // The page is dark: the pop-ups GTK draws for it (drop-down lists) are too.

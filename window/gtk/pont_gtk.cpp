@@ -7,7 +7,6 @@
 
 #include "window/gtk/fenetre_gtk.hpp"
 #include "window/gtk/script_pont.hpp"
-#include "window/politique_navigation.hpp"
 #include "window/pont.hpp"
 #include "window/script_api.hpp"
 
@@ -51,7 +50,7 @@ gboolean livrer(gpointer donnees) {
 gboolean recevoir(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reponse, gpointer donnees) {
   auto* impl = static_cast<Fenetre::Impl*>(donnees);
   const char* uri = impl->vue ? webkit_web_view_get_uri(impl->vue) : nullptr;
-  if (!uri || !est_dans_les_ressources(uri, impl->dossier_uri)) {
+  if (!uri || !est_page_du_lanceur(*impl, uri, false)) {
     webkit_script_message_reply_return_error_message(reponse, "appel refusé : cette page n'est pas celle du lanceur");
     return TRUE;
   }
