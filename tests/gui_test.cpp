@@ -1,5 +1,6 @@
 // The real launcher window under Xvfb, driven through its page.
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
@@ -79,6 +80,24 @@ TEST_F(FenetreTest, ZoomAuClavierGardePourLeDemarrageSuivant) {
   test::Monde::ecrire(fichier_reglages_fenetre(), "[fenetre]\nzoom=40\n");
   ouvrir();
   EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 2.0);
+}
+
+// Only a small regular file is a settings file: a pipe in its place would
+// block the start for ever, a huge file would slow it; both give the
+// default zoom, and the next zoom writes a settings file in their place.
+TEST_F(FenetreTest, ReglagesQuiNeSontPasUnFichierDeReglages) {
+  std::error_code ignore;
+  fs::remove(fichier_reglages_fenetre(), ignore);
+  fs::create_directories(fs::path(fichier_reglages_fenetre()).parent_path());
+  ASSERT_EQ(mkfifo(fichier_reglages_fenetre().c_str(), 0600), 0);
+  ouvrir();
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
+  fenetre_->appuyer(GDK_KEY_equal, GDK_CONTROL_MASK);
+  EXPECT_TRUE(fs::is_regular_file(fichier_reglages_fenetre()));
+  fenetre_.reset();
+  test::Monde::ecrire(fichier_reglages_fenetre(), "[fenetre]\nzoom=2\n" + std::string(100 * 1024, '#'));
+  ouvrir();
+  EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
 }
 
 TEST_F(FenetreTest, OperationsParLePont) {

@@ -52,8 +52,15 @@ std::optional<std::wstring> dossier_donnees() {
 constexpr wchar_t kGroupe[] = L"fenetre";
 constexpr wchar_t kCleZoom[] = L"zoom";
 
-// Missing, unreadable or hand-broken: the default zoom.
+// Missing, unreadable or hand-broken: the default zoom. Only a small file
+// on disk is a settings file: the profile reader would read a huge one whole.
 double zoom_garde(const std::wstring& fichier) {
+  constexpr ULONGLONG kTailleMaximale = 64 * 1024;
+  WIN32_FILE_ATTRIBUTE_DATA attributs;
+  if (!GetFileAttributesExW(fichier.c_str(), GetFileExInfoStandard, &attributs) ||
+      (attributs.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) ||
+      ((ULONGLONG{attributs.nFileSizeHigh} << 32) | attributs.nFileSizeLow) > kTailleMaximale)
+    return kZoomParDefaut;
   wchar_t texte[32] = {};
   GetPrivateProfileStringW(kGroupe, kCleZoom, L"", texte, 32, fichier.c_str());
   const std::string utf8 = platform::en_utf8(texte).value_or("");
