@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "catalogue/jeux_perso.hpp"
+#include "launcher/fichier_de_commandes.hpp"
 #include "launcher/scan.hpp"
 #include "platform/platform.hpp"
 
@@ -45,6 +46,7 @@ std::string LauncherAPI::lancer_jeu(const Argument& chemin_executable) const {
   try {
     const auto chemin = executable_present(chemin_executable);
     if (!chemin) return "Erreur : " + std::string(kExecutableIntrouvable);
+    if (const auto refus = refus_de_cmd(*chemin)) return "Erreur : " + *refus;
     platform::ouvrir(*chemin);  // as passed: the desktop decides what the path means
     return "OK";
   } catch (...) {

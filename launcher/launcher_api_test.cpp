@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher/fichier_de_commandes.hpp"
 #include "tests/monde.hpp"
 
 namespace kestravon {
@@ -34,6 +35,31 @@ TEST_F(LauncherApiTest, LancerJeuSansApplicationAssociee) {
   const std::string resultat = api_.lancer_jeu(Argument(monde_.situer(R"(C:\Jeux\jeu.kestravon-inconnu)")));
   EXPECT_TRUE(resultat.starts_with("Erreur : ")) << resultat;
   EXPECT_NE(resultat, "Erreur : Exécutable introuvable");
+}
+
+// cmd reads a batch file's path as a command line: such a path would run
+// another file, so it is refused; other programs keep any name.
+TEST_F(LauncherApiTest, FichierDeCommandesDontCmdLiraitLeChemin) {
+  const struct {
+    const char* chemin;  // under C:\Jeux
+    const char* caractere;
+  } refuses[] = {
+      {R"(p%OS%.bat)", "%"},
+      {R"(a^b.CMD)", "^"},
+      {R"(R&D\lance.bat)", "&"},
+      {R"(Vite!\jeu.Bat)", "!"},
+  };
+  for (const auto& c : refuses) {
+    const std::string chemin = monde_.situer(std::string(R"(C:\Jeux\)") + c.chemin);
+    test::Monde::ecrire(monde_.natif(chemin), "@echo off\r\n");
+    const std::string resultat = api_.lancer_jeu(Argument(chemin));
+    EXPECT_TRUE(resultat.starts_with("Erreur : ")) << resultat;
+    EXPECT_NE(resultat.find(std::string("« ") + c.caractere + " »"), std::string::npos) << resultat;
+    EXPECT_NE(resultat.find("que cmd lirait comme une commande"), std::string::npos) << resultat;
+  }
+  EXPECT_EQ(refus_de_cmd(R"(C:\Jeux\R&D\jeu.exe)"), std::nullopt);  // not run through cmd
+  EXPECT_EQ(refus_de_cmd(R"(C:\Jeux\Mon jeu (2024)\lance.bat)"), std::nullopt);
+  EXPECT_EQ(refus_de_cmd(R"(C:\Jeux\p%OS%.bat)").value_or("").rfind("p%OS%.bat est un fichier de commandes", 0), 0u);
 }
 
 TEST_F(LauncherApiTest, AjouterJeuManuelEchoueSansRienEcrire) {
