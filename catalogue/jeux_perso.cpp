@@ -135,7 +135,7 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
                               url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0);
   const std::string_view fin_de_ligne = platform::fin_de_ligne();
   // Read, extend, replace: another launcher's add must not come in between.
-  const platform::VerrouDossierCourant verrou;
+  const platform::VerrouListe verrou(kConfigPath);
   if (!platform::existe(kConfigPath)) {
     remplacer_liste(forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
     return nouveau_jeu;

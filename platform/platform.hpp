@@ -94,15 +94,18 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu);
 // is there already: then returns false and touches nothing.
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);
 
-// Held while the custom game list is read and rewritten: launchers sharing
-// the working folder take turns, and no file is left behind (a lock on the
-// folder itself on Linux, a named mutex on Windows). Waits for the holder.
-class VerrouDossierCourant {
+// Held while the custom game list at `chemin` is read and rewritten:
+// launchers that share the list take turns, whatever folder each works in.
+// A list reached through links is locked where it really lives, in the
+// folder of the links' final target (a list shared through a synced folder).
+// Nothing is left behind: a lock on that folder on Linux, a named mutex
+// derived from its full path on Windows. Waits for the holder.
+class VerrouListe {
  public:
-  VerrouDossierCourant();
-  ~VerrouDossierCourant();
-  VerrouDossierCourant(const VerrouDossierCourant&) = delete;
-  VerrouDossierCourant& operator=(const VerrouDossierCourant&) = delete;
+  explicit VerrouListe(std::string_view chemin);
+  ~VerrouListe();
+  VerrouListe(const VerrouListe&) = delete;
+  VerrouListe& operator=(const VerrouListe&) = delete;
 
  private:
   std::intptr_t poignee_;  // a descriptor on Linux, a HANDLE on Windows

@@ -1,7 +1,9 @@
-// The lock that makes launchers sharing a working folder take turns, tried
-// between two threads: each takes it as a separate launcher would.
+// The lock that makes launchers sharing the custom game list take turns,
+// tried between two threads: each takes it as a separate launcher would.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -12,25 +14,50 @@
 namespace kestravon::platform {
 namespace {
 
-TEST(VerrouDossierCourant, UnSeulDetenteurAUneFois) {
-  test::Monde monde;
-  test::DossierCourant travail(monde.travail());
+// True when a second holder of `second` waited for a first holder of `premier`.
+bool attend(const std::string& premier, const std::string& second) {
   std::atomic<bool> second_tient{false};
-  std::thread second;
+  std::thread fil;
+  bool a_attendu = false;
   {
-    const VerrouDossierCourant premier;
-    second = std::thread([&] {
-      const VerrouDossierCourant verrou;
+    const VerrouListe verrou(premier);
+    fil = std::thread([&] {
+      const VerrouListe autre(second);
       second_tient = true;
     });
     // Long enough for the second to reach its wait, whatever the machine.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(second_tient) << "the second holder did not wait for the first";
+    a_attendu = !second_tient;
   }
-  second.join();
-  EXPECT_TRUE(second_tient);
+  fil.join();
+  return a_attendu && second_tient;
+}
+
+TEST(VerrouListe, UnSeulDetenteurAUneFois) {
+  test::Monde monde;
+  test::DossierCourant travail(monde.travail());
+  EXPECT_TRUE(attend("jeux_perso.json", "jeux_perso.json")) << "the second holder did not wait for the first";
   // Nothing is left in the folder.
   EXPECT_TRUE(test::ordre_du_systeme(monde.travail()).empty());
+}
+
+// Two working folders whose lists link to one file (a synced folder): their
+// launchers take turns too, on the folder where the list lives.
+TEST(VerrouListe, UneListePartageeParDesLiens) {
+  test::Monde monde;
+  const std::string synchro = monde.racine() + "/Synchro", a = monde.racine() + "/A", b = monde.racine() + "/B";
+  test::Monde::ecrire(synchro + "/jeux.json", "[]");
+  std::error_code refus;
+  for (const std::string& dossier : {a, b}) {
+    std::filesystem::create_directories(test::chemin_fs(dossier));
+    std::filesystem::create_symlink(test::chemin_fs(synchro + "/jeux.json"),
+                                    test::chemin_fs(dossier + "/jeux_perso.json"), refus);
+  }
+  if (refus) GTEST_SKIP() << "no right to make links here";
+  EXPECT_TRUE(attend(monde.situer(a + "/jeux_perso.json"), monde.situer(b + "/jeux_perso.json")));
+  // Lists that are not shared do not wait for each other.
+  test::Monde::ecrire(monde.racine() + "/C/jeux_perso.json", "[]");
+  EXPECT_FALSE(attend(monde.situer(a + "/jeux_perso.json"), monde.situer(monde.racine() + "/C/jeux_perso.json")));
 }
 
 }  // namespace

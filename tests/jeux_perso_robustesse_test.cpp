@@ -89,18 +89,27 @@ TEST_F(RobustesseTest, DeuxLanceursAjoutentEnMemeTemps) {
     }
     return texte;
   };
-  test::Enfant pairs("/bin/sh", {"-c", script(0)}, monde_.travail(), env());
-  test::Enfant impairs("/bin/sh", {"-c", script(1)}, monde_.travail(), env());
-  std::set<std::string> acquittes;
-  for (test::Enfant* enfant : {&pairs, &impairs}) {
-    std::istringstream lignes(enfant->attendre().sortie);
-    for (std::string ligne; std::getline(lignes, ligne);) acquittes.insert(ligne);
+  // The second works in another folder, whose list links to the first's
+  // (a list shared through a synced folder): they take turns all the same.
+  const std::string autre = monde_.racine() + "/autre";
+  std::filesystem::create_directories(autre);
+  std::filesystem::create_symlink(monde_.travail() + "/jeux_perso.json", autre + "/jeux_perso.json");
+  for (const std::string& dossier : {monde_.travail(), autre}) {
+    test::Enfant pairs("/bin/sh", {"-c", script(0)}, monde_.travail(), env());
+    test::Enfant impairs("/bin/sh", {"-c", script(1)}, dossier, env());
+    std::set<std::string> acquittes;
+    for (test::Enfant* enfant : {&pairs, &impairs}) {
+      std::istringstream lignes(enfant->attendre().sortie);
+      for (std::string ligne; std::getline(lignes, ligne);) acquittes.insert(ligne);
+    }
+    ASSERT_EQ(acquittes.size(), static_cast<std::size_t>(kJeux)) << dossier;  // every add answered success
+    EXPECT_EQ(stockes(), acquittes) << dossier;                               // and every one of them is in the file
+    // Taking turns leaves nothing behind.
+    for (const auto& e : std::filesystem::directory_iterator(monde_.travail()))
+      EXPECT_EQ(e.path().filename().string(), "jeux_perso.json");
+    std::filesystem::remove(monde_.travail() + "/jeux_perso.json");
   }
-  ASSERT_EQ(acquittes.size(), static_cast<std::size_t>(kJeux));  // every add answered success
-  EXPECT_EQ(stockes(), acquittes);                               // and every one of them is in the file
-  // Taking turns leaves nothing behind.
-  for (const auto& e : std::filesystem::directory_iterator(monde_.travail()))
-    EXPECT_EQ(e.path().filename().string(), "jeux_perso.json");
+  EXPECT_TRUE(std::filesystem::is_symlink(autre + "/jeux_perso.json"));
 }
 
 TEST_F(RobustesseTest, ScansPendantLesAjouts) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/linux/casse_wine.hpp"
+#include "platform/linux/fichiers_linux.hpp"
 #include "platform/linux/lecture_dossier.hpp"
 #include "platform/linux/noms_windows.hpp"
 #include "platform/linux/prefixe_wine.hpp"
@@ -41,8 +42,32 @@ class Descripteur {
   int fd_;
 };
 
-// Where a chain of links from `natif` ends: the file to replace, which may
-// not exist yet. `natif` itself when it is no link.
+void ecrire_tout(int fd, std::string_view contenu, std::string_view chemin) {
+  while (!contenu.empty()) {
+    const ssize_t n = write(fd, contenu.data(), contenu.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      echouer("write", chemin, errno);
+    }
+    contenu.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// `appel(natif)` (a system call's result, -1 on failure with errno set);
+// when it fails for want of the name, again on the path Wine finds ignoring
+// letter case. errno is the last call's.
+template <typename Appel>
+int sans_casse(const std::string& natif, Appel appel) {
+  const int resultat = appel(natif);
+  if (resultat != -1 || (errno != ENOENT && errno != ENOTDIR)) return resultat;
+  const int erreur = errno;
+  if (const auto autre = retrouver_casse(natif, prefixe_wine())) return appel(*autre);
+  errno = erreur;
+  return resultat;
+}
+
+}  // namespace
+
 std::string au_bout_des_liens(std::string natif, std::string_view chemin) {
   for (int saut = 0; saut < 40; ++saut) {  // Linux's own limit on links in a row
     char cible[PATH_MAX];
@@ -61,32 +86,6 @@ std::string au_bout_des_liens(std::string natif, std::string_view chemin) {
   }
   echouer("readlink", chemin, ELOOP);
 }
-
-// `appel(natif)` (a system call's result, -1 on failure with errno set);
-// when it fails for want of the name, again on the path Wine finds ignoring
-// letter case. errno is the last call's.
-template <typename Appel>
-int sans_casse(const std::string& natif, Appel appel) {
-  const int resultat = appel(natif);
-  if (resultat != -1 || (errno != ENOENT && errno != ENOTDIR)) return resultat;
-  const int erreur = errno;
-  if (const auto autre = retrouver_casse(natif, prefixe_wine())) return appel(*autre);
-  errno = erreur;
-  return resultat;
-}
-
-void ecrire_tout(int fd, std::string_view contenu, std::string_view chemin) {
-  while (!contenu.empty()) {
-    const ssize_t n = write(fd, contenu.data(), contenu.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      echouer("write", chemin, errno);
-    }
-    contenu.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-}  // namespace
 
 std::string_view fin_de_ligne() { return "\n"; }
 

@@ -75,8 +75,8 @@ std::optional<DWORD> attributs(const std::wstring& large, std::string_view chemi
   return info.dwFileAttributes;
 }
 
-// The file a symbolic link leads to, so that a replace writes through the
-// link; `large` itself when it is no link or leads nowhere.
+}  // namespace
+
 std::wstring au_bout_des_liens(const std::wstring& large) {
   const DWORD attr = GetFileAttributesW(large.c_str());
   if (attr == INVALID_FILE_ATTRIBUTES || !(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return large;
@@ -98,6 +98,8 @@ std::wstring au_bout_des_liens(const std::wstring& large) {
     final.resize(n);
   }
 }
+
+namespace {
 
 void ecrire_tout(HANDLE fichier, std::string_view contenu, std::string_view chemin) {
   while (!contenu.empty()) {

@@ -1,6 +1,6 @@
-// Launchers sharing a working folder take turns on it: a named mutex
-// derived from the folder's full path, which the system removes with its
-// last handle, so nothing is ever left behind.
+// Launchers sharing the custom game list take turns on the folder where it
+// really lives: a named mutex derived from that folder's full path, which
+// the system removes with its last handle, so nothing is ever left behind.
 #include <windows.h>
 
 #include <cstdint>
@@ -13,13 +13,17 @@ namespace kestravon::platform {
 
 namespace {
 
-// One name per folder however its path is spelt: the full path, in upper
-// case (NTFS ignores letter case), hashed to fit a mutex name.
-std::wstring nom_du_verrou() {
-  auto dossier = chemin_complet(L".");
-  if (!dossier) echouer("GetFullPathNameW", ".", GetLastError());
-  std::wstring texte = forme_simple(std::move(*dossier));
-  while (texte.size() > 3 && texte.ends_with(L'\\')) texte.pop_back();
+// One name per folder however its path is spelt: the full path of the
+// folder where the list really lives (links followed), in upper case (NTFS
+// ignores letter case), hashed to fit a mutex name.
+std::wstring nom_du_verrou(std::string_view chemin) {
+  const auto large = chemin_win32(chemin);
+  if (!large) echouer("CreateMutexW", chemin, ERROR_FILE_NOT_FOUND);
+  auto complet = chemin_complet(au_bout_des_liens(*large));
+  if (!complet) echouer("GetFullPathNameW", chemin, GetLastError());
+  std::wstring texte = forme_simple(std::move(*complet));
+  const std::size_t barre = texte.find_last_of(L'\\');
+  texte.resize(barre == std::wstring::npos ? 0 : barre);
   CharUpperBuffW(texte.data(), static_cast<DWORD>(texte.size()));
   std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the UTF-16 code units
   for (wchar_t c : texte) {
@@ -33,21 +37,21 @@ std::wstring nom_du_verrou() {
 
 }  // namespace
 
-VerrouDossierCourant::VerrouDossierCourant() {
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, nom_du_verrou().c_str());
-  if (!mutex) echouer("CreateMutexW", ".", GetLastError());
+VerrouListe::VerrouListe(std::string_view chemin) {
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, nom_du_verrou(chemin).c_str());
+  if (!mutex) echouer("CreateMutexW", chemin, GetLastError());
   // WAIT_ABANDONED: the holder died; the list is replaced atomically, so
   // what it left is whole.
   const DWORD attente = WaitForSingleObject(mutex, INFINITE);
   if (attente != WAIT_OBJECT_0 && attente != WAIT_ABANDONED) {
     const DWORD erreur = GetLastError();
     CloseHandle(mutex);
-    echouer("WaitForSingleObject", ".", erreur);
+    echouer("WaitForSingleObject", chemin, erreur);
   }
   poignee_ = reinterpret_cast<std::intptr_t>(mutex);
 }
 
-VerrouDossierCourant::~VerrouDossierCourant() {
+VerrouListe::~VerrouListe() {
   HANDLE mutex = reinterpret_cast<HANDLE>(poignee_);
   ReleaseMutex(mutex);
   CloseHandle(mutex);

@@ -35,6 +35,11 @@ std::optional<std::wstring> chemin_complet(const std::wstring& chemin);
 // A path the system gave back, in its plain form ("\\?\" taken off).
 std::wstring forme_simple(std::wstring chemin);
 
+// The file a symbolic link leads to (its "\\?\" form), so that a replace
+// writes through the link and a lock is taken where the file lives; `large`
+// itself when it is no link or leads nowhere.
+std::wstring au_bout_des_liens(const std::wstring& large);
+
 // The folder of the running program (GetModuleFileNameW); nullopt when refused.
 std::optional<std::wstring> dossier_du_programme();
 
