@@ -136,6 +136,8 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
   const std::string_view fin_de_ligne = platform::fin_de_ligne();
   // Read, extend, replace: another launcher's add must not come in between.
   const platform::VerrouListe verrou(kConfigPath);
+  // What a replace killed half-way left behind: no other add is writing now.
+  platform::nettoyer_temporaires(kConfigPath);
   if (!platform::existe(kConfigPath)) {
     remplacer_liste(forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
     return nouveau_jeu;

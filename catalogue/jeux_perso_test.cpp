@@ -274,6 +274,28 @@ TEST_F(JeuxPersoTest, ListeLieeEcriteAuBoutDuLien) {
   EXPECT_EQ(test::ordre_du_systeme(monde_.travail()), std::vector<std::string>{"jeux_perso.json"});
 }
 
+// A replace killed half-way, where its temporary file has a name, leaves it
+// behind: the next add removes those, and nothing else.
+TEST_F(JeuxPersoTest, TemporairesAbandonnesRetiresParLAjoutSuivant) {
+  const std::vector<std::string> abandonnes = {".jeux_perso.json.tmp-4242-123456", ".jeux_perso.json.tmp-1-2"};
+  const std::vector<std::string> gardes = {
+      ".jeux_perso.json.tmp-4242-",  ".jeux_perso.json.tmp-x-1", ".jeux_perso.json.tmp-1-2.bak",
+      "jeux_perso.json.tmp-1-2",     ".autre.json.tmp-1-2",      ".jeux_perso.json.illisible-1.tmp-1-2",
+      "jeux_perso.json.illisible-1",
+  };
+  for (const auto& nom : abandonnes) test::Monde::ecrire(monde_.travail() + "/" + nom, std::string(1000, 'x'));
+  for (const auto& nom : gardes) test::Monde::ecrire(monde_.travail() + "/" + nom, "garde");
+  fs::create_directories(test::chemin_fs(monde_.travail() + "/.jeux_perso.json.tmp-7-7"));  // a folder: not ours
+  ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+  std::vector<std::string> attendu = gardes;
+  attendu.push_back(".jeux_perso.json.tmp-7-7");
+  attendu.push_back("jeux_perso.json");
+  std::vector<std::string> restes = test::ordre_du_systeme(monde_.travail());
+  std::sort(attendu.begin(), attendu.end());
+  std::sort(restes.begin(), restes.end());
+  EXPECT_EQ(restes, attendu);
+}
+
 TEST_F(JeuxPersoTest, FichierVideRemplaceSansCopie) {
   stocker("");
   ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);

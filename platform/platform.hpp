@@ -90,6 +90,12 @@ inline std::string lire_fichier(std::string_view chemin) {
 // the file is marked read-only.
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu);
 
+// Removes the temporary files that replaces of `chemin` killed half-way
+// left beside the file it really names (where a temporary file cannot be
+// nameless while written). Only names of that exact form, and only while
+// holding VerrouListe(chemin): no live replace is writing one then.
+void nettoyer_temporaires(std::string_view chemin);
+
 // Creates `chemin` holding `contenu`, whole or not at all, unless something
 // is there already: then returns false and touches nothing.
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);

@@ -18,6 +18,7 @@
 #include "platform/linux/prefixe_wine.hpp"
 #include "platform/linux/registre_wine.hpp"
 #include "platform/platform.hpp"
+#include "platform/temporaires.hpp"
 
 namespace kestravon::platform {
 
@@ -291,6 +292,22 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) 
   FichierTemporaire temporaire(cible, chemin);
   temporaire.ecrire(contenu, mode);
   temporaire.remplacer();
+}
+
+void nettoyer_temporaires(std::string_view chemin) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) return;
+  const std::string cible = au_bout_des_liens(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
+  const std::size_t barre = cible.rfind('/');
+  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : cible.substr(0, barre);
+  const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
+  Descripteur fd(open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return;
+  std::vector<std::string> restes;
+  lire_entrees(fd.get(), [&](std::string_view entree, unsigned char type) {
+    if ((type == DT_REG || type == DT_UNKNOWN) && est_temporaire_de(entree, nom)) restes.emplace_back(entree);
+  });
+  for (const std::string& reste : restes) unlinkat(fd.get(), reste.c_str(), 0);  // a folder is refused
 }
 
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "platform/temporaires.hpp"
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
 
@@ -335,6 +336,29 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) 
   FichierTemporaire temporaire(cible, chemin);
   temporaire.ecrire(contenu);
   temporaire.remplacer(cible);
+}
+
+void nettoyer_temporaires(std::string_view chemin) {
+  const auto large = chemin_win32(chemin);
+  if (!large) return;
+  const std::wstring cible = au_bout_des_liens(*large);
+  const std::size_t barre = cible.find_last_of(L'\\');
+  const std::wstring dossier = barre == std::wstring::npos ? L"" : cible.substr(0, barre + 1);
+  const auto nom = en_utf8(barre == std::wstring::npos ? cible : cible.substr(barre + 1));
+  if (!nom) return;
+  WIN32_FIND_DATAW donnees;
+  const std::wstring motif = dossier + L"*.tmp-*";
+  std::unique_ptr<void, FermerRecherche> recherche(
+      FindFirstFileExW(motif.c_str(), FindExInfoBasic, &donnees, FindExSearchNameMatch, nullptr, 0));
+  if (recherche.get() == INVALID_HANDLE_VALUE) {
+    recherche.release();
+    return;
+  }
+  do {
+    if (donnees.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    const auto entree = en_utf8(donnees.cFileName);
+    if (entree && est_temporaire_de(*entree, *nom)) DeleteFileW((dossier + donnees.cFileName).c_str());
+  } while (FindNextFileW(recherche.get(), &donnees));
 }
 
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
