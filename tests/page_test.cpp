@@ -521,6 +521,32 @@ TEST_F(PageTest, LesActualisationsNeFontPasGrandirLaPage) {
   EXPECT_EQ(evaluer("document.querySelector('#jeux .carte').dataset.temoin"), "premiere");
 }
 
+// A last-played value no date can show is unknown, never "Invalid Date";
+// identical records in a stored catalogue (edited by hand) leave no card
+// behind once the scan answers.
+TEST_F(PageTest, ValeursQueLaPageNePeutPasMontrer) {
+  json liste = json::parse(test::Monde::lire(monde_.travail() + "/jeux_perso.json"));
+  liste[0]["dernier_lancement"] = 1e308;
+  test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
+  ouvrir("settings.html");
+  evaluer("(() => { const j = {nom: 'Fantôme', plateforme: 'Steam', executable: 'C:\\\\f.exe', banniere: '',"
+          " temps_de_jeu: '0h', dernier_lancement: 0};"
+          " localStorage.setItem('kestravon.catalogue', JSON.stringify([j, j, j]));"
+          " localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));"
+          " return 0; })()");
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '4 jeux'"));
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"))
+      << evaluer("document.querySelectorAll('#jeux .carte').length");
+  EXPECT_EQ(evaluer("document.body.textContent.includes('Invalid')"), false);
+  ouvrir_fiche(carte("Mon Jeu Perso"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-derniere').textContent"), "Inconnue");
+  ouvrir("history.html");
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#parties li').length > 0"));
+  EXPECT_EQ(evaluer("document.body.textContent.includes('Invalid')"), false);
+  EXPECT_EQ(evaluer("document.body.textContent.includes('Date inconnue')"), true);
+}
+
 // Choosing a setting saves it at once, and nothing on the page moves.
 TEST_F(PageTest, UnReglageChoisiNeFaitRienBouger) {
   ouvrir("settings.html");

@@ -97,16 +97,23 @@ function nomCorrespond(jeu, mots) {
 }
 const preparerRecherche = (jeux) => setTimeout(() => jeux.forEach((jeu) => nomCorrespond(jeu, ' ')), 0);
 
+// A last-played value in seconds that a date can show (1e308 cannot).
+const SECONDES_MAX = 8.64e12;  // the last instant a JavaScript date holds
+const dateMontrable = (secondes) => Number.isFinite(secondes) && secondes >= 0 && secondes <= SECONDES_MAX;
+
 function jeuAffichable(brut) {
   const texte = (v) => (typeof v === 'string' ? v : v == null ? '' : String(v));
   const jeu = brut && typeof brut === 'object' ? brut : {};
+  const montrable = dateMontrable(jeu.dernier_lancement);
   return {
     nom: texte(jeu.nom),
     plateforme: texte(jeu.plateforme),
     executable: texte(jeu.executable),
     banniere: texte(jeu.banniere),
     temps_de_jeu: texte(jeu.temps_de_jeu) || '0h',
-    dernier_lancement: Number.isFinite(jeu.dernier_lancement) ? jeu.dernier_lancement : 0,
+    dernier_lancement: montrable ? jeu.dernier_lancement : 0,
+    // A value no date can show: the game page says so rather than "Jamais".
+    date_inconnue: jeu.dernier_lancement != null && !montrable,
   };
 }
 
@@ -165,7 +172,7 @@ function datesDesLancements() {
   const dates = new Map();
   for (const l of historique()) {
     const secondes = Number(l.date) / 1000;
-    if (Number.isFinite(secondes) && secondes > (dates.get(l.executable) ?? 0)) dates.set(l.executable, secondes);
+    if (dateMontrable(secondes) && secondes > (dates.get(l.executable) ?? 0)) dates.set(l.executable, secondes);
   }
   return dates;
 }
@@ -717,7 +724,8 @@ async function initDetail() {
   document.getElementById('fiche-origine').textContent = jeu.plateforme;
   document.getElementById('fiche-temps').textContent = tempsDeJeu(jeu);
   const derniere = dernierePartie(jeu, datesDesLancements());
-  document.getElementById('fiche-derniere').textContent = derniere > 0 ? datePartie(derniere) : 'Jamais';
+  document.getElementById('fiche-derniere').textContent =
+    derniere > 0 ? datePartie(derniere) : jeu.date_inconnue ? 'Inconnue' : 'Jamais';
   if (derniere > 0) document.getElementById('fiche-derniere').title = dateFrancaise(derniere);
   document.getElementById('fiche-executable').textContent = jeu.executable;
   document.getElementById('fiche').hidden = false;
@@ -770,14 +778,16 @@ async function initHistorique() {
   for (const l of historique()) {
     if (connus.has(l.executable) || vus.has(l.executable)) continue;
     vus.add(l.executable);
-    lignes.push({ date: Number(l.date) / 1000 || 0, nom: String(l.nom ?? ''), lien: null,
-      suite: 'n\'est plus dans la bibliothèque' });
+    const secondes = Number(l.date) / 1000;
+    lignes.push({ date: dateMontrable(secondes) && secondes > 0 ? secondes : null, nom: String(l.nom ?? ''),
+      lien: null, suite: 'n\'est plus dans la bibliothèque' });
   }
-  lignes.sort((a, b) => b.date - a.date);
+  lignes.sort((a, b) => (b.date ?? 0) - (a.date ?? 0));
   document.getElementById('parties').replaceChildren(...(lignes.length
     ? lignes.map((l) => {
-      const ligne = ligneListe(l.nom, `${datePartie(l.date)} · ${l.suite}`, l.lien);
-      ligne.title = dateFrancaise(l.date);
+      const quand = l.date === null ? 'Date inconnue' : datePartie(l.date);
+      const ligne = ligneListe(l.nom, `${quand} · ${l.suite}`, l.lien);
+      if (l.date !== null) ligne.title = dateFrancaise(l.date);
       return ligne;
     })
     : [element('li', 'vide', fr`Aucune partie pour l'instant : ni Steam ni KESTRAVON n'ont lancé de jeu.`)]));

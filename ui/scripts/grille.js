@@ -88,9 +88,13 @@ class GrilleVirtuelle {
 
     const avant = this.cartes;
     this.cartes = new Map();
+    const occurrences = new Map();  // identical records (a hand-edited list) each have a card of their own
     const ordre = indices.map((i) => {
       const jeu = this.jeux[i];
-      const cle = this.cle(jeu);
+      const base = this.cle(jeu);
+      const n = occurrences.get(base) ?? 0;
+      occurrences.set(base, n + 1);
+      const cle = n === 0 ? base : `${base}\u0000${n}`;
       const carte = avant.get(cle) ?? this.reserve.get(cle) ?? this.fabrique(jeu);
       avant.delete(cle);
       this.reserve.delete(cle);
