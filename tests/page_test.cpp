@@ -215,13 +215,13 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   EXPECT_EQ(fautif(), "nom");
   // Already in the library as a custom game: named, the list unchanged.
   soumettre("Encore", R"(C:\Perso\perso.exe)");
-  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202FMon Jeu Perso\u202F».");
+  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202F\u2068Mon Jeu Perso\u2069\u202F».");
   EXPECT_EQ(fautif(), "chemin");
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json"), liste);
   // A Steam game's executable: the add stores it (its rule), and the page says
   // the game is already there rather than that one was added.
   soumettre("Portal", R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)");
-  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202FPortal 2\u202F».");
+  EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202F\u2068Portal 2\u2069\u202F».");
   // Not a Windows program: asked, then added on confirmation.
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/notes.txt", "texte");
   soumettre("Notes", R"(C:\Jeux\notes.txt)");
@@ -297,7 +297,7 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   fs::remove(test::journal_des_lancements(), ignore);
   evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
-  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "«\u202FPortal 2\u202F» est lancé.");
+  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "«\u202F\u2068Portal 2\u2069\u202F» est lancé.");
   // The desktop's open action really ran: the recording application got the game.
   EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n");
@@ -585,8 +585,9 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('alerte').getAttribute('role')"), "alert");
   EXPECT_EQ(evaluer(texte),
-            "«\u202FPortal 2\u202F» ne peut pas être lancé\u202F: son exécutable est introuvable "
-            R"((C:\Steam\steamapps\common\Portal2\Portal2.exe). S'il a été déplacé ou réinstallé ailleurs, )"
+            "«\u202F\u2068Portal 2\u2069\u202F» ne peut pas être lancé\u202F: son exécutable est introuvable "
+            "(\u2068" R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)" "\u2069). S'il a été déplacé ou "
+            R"(réinstallé ailleurs, )"
             R"(ajoutez de nouveau le jeu avec son nouveau chemin.)");
   test::attendre([] { return false; }, 4);
   EXPECT_EQ(evaluer("document.getElementById('alerte').hidden"), false);
@@ -654,7 +655,7 @@ TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
   cliquer("#mods button[aria-label='Ouvrir le dossier de Celeste']");
   EXPECT_EQ(test::attendre_lancement(), monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste\n");
   EXPECT_TRUE(
-      attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de «\u202FCeleste\u202F» ouvert.'"));
+      attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de «\u202F\u2068Celeste\u2069\u202F» ouvert.'"));
 }
 
 TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
@@ -683,7 +684,8 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
     if (c.ouvert.empty()) {
       ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') !== null"));
       EXPECT_EQ(evaluer("document.querySelector('#alerte .texte-alerte').textContent"),
-                "Le dossier de «\u202FSans dossier\u202F» est inconnu\u202F: son chemin «\u202Fseul.exe\u202F» ne "
+                "Le dossier de «\u202F\u2068Sans dossier\u2069\u202F» est inconnu\u202F: son chemin "
+                "«\u202F\u2068seul.exe\u2069\u202F» ne "
                 "nomme aucun dossier.");
       test::attendre([] { return false; }, 0.5);
       EXPECT_FALSE(fs::exists(test::journal_des_lancements())) << "the game itself was started";
@@ -749,6 +751,40 @@ TEST_F(PageTest, EffacerLesFavorisDemandeConfirmation) {
   EXPECT_EQ(evaluer("document.querySelector('[data-action=effacer-favoris]').textContent"), "Confirmer l'effacement");
   cliquer("[data-action=effacer-favoris]");
   EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), nullptr);
+}
+
+// A name or a path holding bidi controls cannot reorder the text around it,
+// the game page shows a path's controls as what they are, and a huge name
+// leaves the alert's close button in view.
+TEST_F(PageTest, LesNomsQuiMententEtLesNomsImmenses) {
+  const std::string rlo = "\u202E", pdf = "\u202C";
+  const std::string menteur = "Jeu " + rlo + "exe.tfosorcim" + pdf + " fin";
+  const std::string immense(100 * 1024, 'N');
+  const std::string dossier = "Jeux " + rlo + "lanoitan" + pdf;
+  test::Monde::ecrire(monde_.drive_c() + "/" + dossier + "/menteur.exe", "MZ");
+  test::Monde::ecrire(monde_.drive_c() + "/Immense/immense.exe", "MZ");
+  stocker_jeux_perso({{menteur, "C:\\" + dossier + "\\menteur.exe"}, {immense, R"(C:\Immense\immense.exe)"}});
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
+  // The game page: the path's controls shown, never acted on.
+  ouvrir_fiche(carte("exe.tfosorcim"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-executable').textContent"),
+            "C:\\Jeux ‹U+202E›lanoitan‹U+202C›\\menteur.exe");
+  EXPECT_EQ(evaluer("getComputedStyle(document.getElementById('fiche-executable')).unicodeBidi"), "isolate");
+  // A message naming it holds the name in an isolate of its own.
+  EXPECT_EQ(evaluer("fr`« ${" + json(menteur).dump() + "} » est lancé.`"),
+            "«\u202F\u2068" + menteur + "\u2069\u202F» est lancé.");
+  // An alert naming the huge game: bounded, and its close button in the window.
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
+  std::filesystem::remove(monde_.drive_c() + "/Immense/immense.exe");
+  evaluer("(() => { " + carte("NNNN") + ".querySelector('.jouer').click(); return 0; })()");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
+  EXPECT_LT(evaluer("document.querySelector('#alerte .texte-alerte').textContent.length").get<int>(), 1000);
+  EXPECT_EQ(evaluer("(() => { const r = document.querySelector('.fermer-alerte').getBoundingClientRect();"
+                    " return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth; })()"),
+            true);
+  fenetre_->capture("page-alerte-nom-immense");
 }
 
 TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {

@@ -132,11 +132,25 @@ const heures = (jeu) => parseFloat(jeu.temps_de_jeu) || 0;
 
 // French typography for the page's own texts: a narrow no-break space before
 // « : ; ! ? » and after «. Only the literal parts change: a game's name or
-// path put in the text is shown as it is.
+// path put in the text is shown as it is, in a direction of its own (its
+// bidi controls cannot reorder the sentence around it) and at most
+// VALEUR_MAX characters long (a 100 KB name would fill the window).
+const VALEUR_MAX = 200;
 function fr(litteraux, ...valeurs) {
   const typo = (t) => t.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F');
-  return litteraux.reduce((texte, l, i) => texte + typo(l) + (i < valeurs.length ? String(valeurs[i]) : ''), '');
+  const isolee = (v) => {
+    const texte = String(v);
+    const bornee = texte.length > VALEUR_MAX ? `${texte.slice(0, VALEUR_MAX)}…` : texte;
+    return `\u2068${bornee}\u2069`;  // FIRST STRONG ISOLATE … POP DIRECTIONAL ISOLATE
+  };
+  return litteraux.reduce((texte, l, i) => texte + typo(l) + (i < valeurs.length ? isolee(valeurs[i]) : ''), '');
 }
+
+// A path with its bidi controls shown as what they are: "‹U+202E›" in
+// place of a character that would show "exe.tfosorcim" as "microsoft.exe".
+const CONTROLES_BIDI = /[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/gu;
+const controlesVisibles = (texte) => texte.replace(CONTROLES_BIDI,
+  (c) => `‹U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}›`);
 
 // Play time as a French reader writes it: "12,0 h", "1 000 h". The record's
 // own text ("12.0h") is left as it is; this is only what the page shows.
@@ -727,7 +741,7 @@ async function initDetail() {
   document.getElementById('fiche-derniere').textContent =
     derniere > 0 ? datePartie(derniere) : jeu.date_inconnue ? 'Inconnue' : 'Jamais';
   if (derniere > 0) document.getElementById('fiche-derniere').title = dateFrancaise(derniere);
-  document.getElementById('fiche-executable').textContent = jeu.executable;
+  document.getElementById('fiche-executable').textContent = controlesVisibles(jeu.executable);
   document.getElementById('fiche').hidden = false;
 
   const favori = document.querySelector('[data-action="favori"]');
