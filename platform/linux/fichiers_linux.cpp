@@ -67,8 +67,8 @@ int sans_casse(const std::string& natif, Appel appel) {
   return resultat;
 }
 
-}  // namespace
-
+// Where a chain of links from `natif` ends: the file to replace, which may
+// not exist yet. `natif` itself when it is no link.
 std::string au_bout_des_liens(std::string natif, std::string_view chemin) {
   for (int saut = 0; saut < 40; ++saut) {  // Linux's own limit on links in a row
     char cible[PATH_MAX];
@@ -86,6 +86,17 @@ std::string au_bout_des_liens(std::string natif, std::string_view chemin) {
     natif = std::move(suivant);
   }
   echouer("readlink", chemin, ELOOP);
+}
+
+}  // namespace
+
+FichierReel fichier_reel(std::string_view chemin) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) echouer("open", chemin, ENOENT);
+  const std::string cible = au_bout_des_liens(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
+  const std::size_t barre = cible.rfind('/');
+  if (barre == std::string::npos) return {".", cible};
+  return {barre == 0 ? "/" : cible.substr(0, barre), cible.substr(barre + 1)};
 }
 
 std::string_view fin_de_ligne() { return "\n"; }
@@ -278,9 +289,7 @@ class FichierTemporaire {
 }  // namespace
 
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
-  const auto natif = chemin_linux(chemin);
-  if (!natif) echouer("open", chemin, ENOENT);
-  const std::string cible = au_bout_des_liens(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
+  const std::string cible = fichier_reel(chemin).chemin();
   std::optional<mode_t> mode;
   struct stat ancien;
   if (stat(cible.c_str(), &ancien) == 0) {
@@ -295,12 +304,13 @@ void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) 
 }
 
 void nettoyer_temporaires(std::string_view chemin) {
-  const auto natif = chemin_linux(chemin);
-  if (!natif) return;
-  const std::string cible = au_bout_des_liens(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
-  const std::size_t barre = cible.rfind('/');
-  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : cible.substr(0, barre);
-  const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
+  FichierReel fichier;
+  try {
+    fichier = fichier_reel(chemin);
+  } catch (const Erreur&) {
+    return;  // tidying up never fails the add: the write says what is wrong
+  }
+  const auto& [dossier, nom] = fichier;
   Descripteur fd(open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0) return;
   std::vector<std::string> restes;

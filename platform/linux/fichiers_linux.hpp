@@ -6,9 +6,15 @@
 
 namespace kestravon::platform {
 
-// Where a chain of links from the Linux path `natif` ends: the file to
-// replace, which may not exist yet; `natif` itself when it is no link.
-// Failures name `chemin`, the Windows path text it came from.
-std::string au_bout_des_liens(std::string natif, std::string_view chemin);
+// The file that the Windows path `chemin` really names, which may not exist
+// yet: its Linux path found as Wine finds it (letter case), then links
+// followed to their end, split into its folder and its name. Throws Erreur
+// when the text names nothing.
+struct FichierReel {
+  std::string dossier;
+  std::string nom;
+  std::string chemin() const { return dossier == "/" ? "/" + nom : dossier + "/" + nom; }
+};
+FichierReel fichier_reel(std::string_view chemin);
 
 }  // namespace kestravon::platform
