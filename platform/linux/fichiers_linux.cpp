@@ -310,12 +310,11 @@ void nettoyer_temporaires(std::string_view chemin) {
   } catch (const Erreur&) {
     return;  // tidying up never fails the add: the write says what is wrong
   }
-  const auto& [dossier, nom] = fichier;
-  Descripteur fd(open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descripteur fd(open(fichier.dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0) return;
   std::vector<std::string> restes;
   lire_entrees(fd.get(), [&](std::string_view entree, unsigned char type) {
-    if ((type == DT_REG || type == DT_UNKNOWN) && est_temporaire_de(entree, nom)) restes.emplace_back(entree);
+    if ((type == DT_REG || type == DT_UNKNOWN) && est_temporaire_de(entree, fichier.nom)) restes.emplace_back(entree);
   });
   for (const std::string& reste : restes) unlinkat(fd.get(), reste.c_str(), 0);  // a folder is refused
 }
