@@ -15,6 +15,20 @@ namespace kestravon::platform {
 
 namespace {
 
+// The short (8.3) form of `chemin` (in the form the file calls take), plain;
+// nullopt when the system gives none (GetLastError says why).
+std::optional<std::wstring> forme_courte(const std::wstring& chemin) {
+  std::wstring court(chemin.size() + 1, L'\0');
+  DWORD n = GetShortPathNameW(chemin.c_str(), court.data(), static_cast<DWORD>(court.size()));
+  if (n >= court.size()) {
+    court.resize(n);
+    n = GetShortPathNameW(chemin.c_str(), court.data(), static_cast<DWORD>(court.size()));
+  }
+  if (n == 0 || n >= court.size()) return std::nullopt;
+  court.resize(n);
+  return forme_simple(std::move(court));
+}
+
 // The shell cannot start a path of MAX_PATH characters or more, though the
 // file calls reach it: such a path goes by its short (8.3) form, when the
 // volume keeps one short enough.
@@ -22,20 +36,13 @@ std::wstring pour_le_shell(std::wstring large, std::string_view chemin) {
   if (large.size() < MAX_PATH) return large;
   const auto complet = chemin_win32(chemin);  // the "\\?\" form reaches it
   if (!complet) echouer("ShellExecuteExW", chemin, ERROR_FILE_NOT_FOUND);
-  std::wstring court(complet->size() + 1, L'\0');
-  DWORD n = GetShortPathNameW(complet->c_str(), court.data(), static_cast<DWORD>(court.size()));
-  if (n >= court.size()) {
-    court.resize(n);
-    n = GetShortPathNameW(complet->c_str(), court.data(), static_cast<DWORD>(court.size()));
-  }
-  if (n == 0) echouer("GetShortPathNameW", chemin, GetLastError());
-  court.resize(n);
-  court = forme_simple(std::move(court));
-  if (court.size() >= MAX_PATH) {
+  const auto court = forme_courte(*complet);
+  if (!court) echouer("GetShortPathNameW", chemin, GetLastError());
+  if (court->size() >= MAX_PATH) {
     throw Erreur("ShellExecuteExW(" + std::string(chemin) + "): path too long for the shell (" +
                  std::to_string(MAX_PATH) + " characters or more), and it has no short name short enough");
   }
-  return court;
+  return *court;
 }
 
 // The folder a program starts in: its own, as Explorer's double-click
@@ -50,12 +57,10 @@ std::optional<std::wstring> dossier_de(const std::wstring& fichier) {
   const bool racine = barre == 2 && (*complet)[1] == L':';
   complet->resize(racine ? barre + 1 : barre);  // "C:\" stays a root
   if (complet->size() < MAX_PATH) return complet;
-  std::wstring court(complet->size() + 1, L'\0');
-  const DWORD n = GetShortPathNameW(complet->c_str(), court.data(), static_cast<DWORD>(court.size()));
-  if (n == 0 || n >= court.size()) return std::nullopt;
-  court.resize(n);
-  court = forme_simple(std::move(court));
-  if (court.size() >= MAX_PATH) return std::nullopt;
+  const auto texte = en_utf8(*complet);
+  const auto large = texte ? chemin_win32(*texte) : std::nullopt;  // the "\\?\" form reaches it
+  auto court = large ? forme_courte(*large) : std::nullopt;
+  if (!court || court->size() >= MAX_PATH) return std::nullopt;
   return court;
 }
 
