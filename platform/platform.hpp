@@ -12,10 +12,26 @@
 
 namespace kestravon::platform {
 
+// What kind of failure the OS reported, so that a message can tell the user
+// what to do; `autre` for everything else.
+enum class Cause {
+  autre,
+  disque_plein,       // no space or no file entries left on the disk
+  quota_atteint,      // the user's share of the disk is used up
+  disque_protege,     // a read-only file system or a write-protected medium
+  acces_refuse,       // permissions
+  fichier_occupe,     // another program holds the file
+  erreur_materielle,  // the disk or the medium failed
+};
+
 // A real failure of the OS (not an absence); the text names the call and the path.
 class Erreur : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Erreur(const std::string& texte, Cause cause = Cause::autre) : std::runtime_error(texte), cause_(cause) {}
+  Cause cause() const { return cause_; }
+
+ private:
+  Cause cause_;
 };
 
 // The file to replace is marked read-only: the user asked that it stay as it is.

@@ -22,11 +22,33 @@
 
 namespace kestravon::platform {
 
-namespace {
-
-[[noreturn]] void echouer(std::string_view appel, std::string_view chemin, int erreur) {
-  throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + std::strerror(erreur));
+Cause cause_de_errno(int erreur) {
+  switch (erreur) {
+    case ENOSPC:
+      return Cause::disque_plein;
+    case EDQUOT:
+      return Cause::quota_atteint;
+    case EROFS:
+      return Cause::disque_protege;
+    case EACCES:
+    case EPERM:
+      return Cause::acces_refuse;
+    case ETXTBSY:
+    case EBUSY:
+      return Cause::fichier_occupe;
+    case EIO:
+    case EUCLEAN:  // a file system found damaged
+      return Cause::erreur_materielle;
+    default:
+      return Cause::autre;
+  }
 }
+
+void echouer(std::string_view appel, std::string_view chemin, int erreur) {
+  throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + std::strerror(erreur), cause_de_errno(erreur));
+}
+
+namespace {
 
 class Descripteur {
  public:

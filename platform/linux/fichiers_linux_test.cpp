@@ -1,11 +1,14 @@
 // The Linux platform layer on real folders inside a temporary Wine prefix.
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "launcher/scan.hpp"
+#include "platform/linux/fichiers_linux.hpp"
 #include "platform/platform.hpp"
 #include "tests/monde.hpp"
 
@@ -196,6 +199,36 @@ TEST_F(FichiersLinux, RegistreIllisibleOuSansTexte) {
   fs::create_directory(monde_.prefixe() + "/system.reg");
   EXPECT_THROW(lire_registre_hklm(R"(SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"), Erreur);
   EXPECT_TRUE(scanner_catalogue().empty());
+}
+
+// The add tells the user what to do from the failure's cause.
+TEST(CauseDErrno, LesEchecsQueLUtilisateurPeutReparer) {
+  const struct {
+    int erreur;
+    Cause cause;
+  } cas[] = {
+      {ENOSPC, Cause::disque_plein},  // no space, or no file entries left
+      {EDQUOT, Cause::quota_atteint},
+      {EROFS, Cause::disque_protege},
+      {EACCES, Cause::acces_refuse},
+      {EPERM, Cause::acces_refuse},
+      {ETXTBSY, Cause::fichier_occupe},
+      {EBUSY, Cause::fichier_occupe},
+      {EIO, Cause::erreur_materielle},
+      {EUCLEAN, Cause::erreur_materielle},
+      {ENOENT, Cause::autre},
+      {ELOOP, Cause::autre},
+      {0, Cause::autre},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(cause_de_errno(c.erreur), c.cause) << c.erreur;
+    try {
+      echouer("write", "jeux_perso.json", c.erreur);
+    } catch (const Erreur& erreur) {
+      EXPECT_EQ(erreur.cause(), c.cause) << erreur.what();
+      EXPECT_EQ(erreur.what(), "write(jeux_perso.json): " + std::string(std::strerror(c.erreur)));
+    }
+  }
 }
 
 }  // namespace

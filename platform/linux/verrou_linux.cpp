@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/linux/fichiers_linux.hpp"
 #include "platform/platform.hpp"
@@ -16,7 +15,7 @@ namespace kestravon::platform {
 VerrouListe::VerrouListe(std::string_view chemin) {
   const std::string dossier = fichier_reel(chemin).dossier;
   poignee_ = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (poignee_ < 0) throw Erreur("open(" + dossier + "): " + std::strerror(errno));
+  if (poignee_ < 0) echouer("open", dossier, errno);
   while (flock(static_cast<int>(poignee_), LOCK_EX) != 0) {
     if (errno == EINTR) continue;
     // A file system without locks (some network shares): one launcher at a
@@ -24,7 +23,7 @@ VerrouListe::VerrouListe(std::string_view chemin) {
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return;
     const int erreur = errno;
     close(static_cast<int>(poignee_));
-    throw Erreur("flock(" + dossier + "): " + std::strerror(erreur));
+    echouer("flock", dossier, erreur);
   }
 }
 

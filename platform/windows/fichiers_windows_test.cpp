@@ -185,6 +185,36 @@ TEST(ReessayerSiPassager, SeulementLesRefusPassagers) {
   }
 }
 
+// The add tells the user what to do from the failure's cause.
+TEST(CauseDeCode, LesEchecsQueLUtilisateurPeutReparer) {
+  const struct {
+    DWORD code;
+    Cause cause;
+  } cas[] = {
+      {ERROR_DISK_FULL, Cause::disque_plein},
+      {ERROR_HANDLE_DISK_FULL, Cause::disque_plein},
+      {kErreurQuotaDisque, Cause::quota_atteint},
+      {ERROR_WRITE_PROTECT, Cause::disque_protege},
+      {ERROR_ACCESS_DENIED, Cause::acces_refuse},
+      {ERROR_SHARING_VIOLATION, Cause::fichier_occupe},
+      {ERROR_LOCK_VIOLATION, Cause::fichier_occupe},
+      {ERROR_NOT_READY, Cause::erreur_materielle},  // a removable medium taken out
+      {ERROR_CRC, Cause::erreur_materielle},
+      {ERROR_IO_DEVICE, Cause::erreur_materielle},
+      {ERROR_FILE_NOT_FOUND, Cause::autre},
+      {ERROR_INVALID_NAME, Cause::autre},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(cause_de_code(c.code), c.cause) << c.code;
+    try {
+      echouer("WriteFile", "jeux_perso.json", c.code);
+    } catch (const Erreur& erreur) {
+      EXPECT_EQ(erreur.cause(), c.cause) << erreur.what();
+      EXPECT_EQ(erreur.what(), "WriteFile(jeux_perso.json): " + message_systeme(c.code));
+    }
+  }
+}
+
 TEST_F(FichiersWindows, RemplacementGardeLesAttributs) {
   const std::string fichier = monde_.travail() + "\\jeux_perso.json";
   ecrire_fichier_atomique(fichier, "[]");

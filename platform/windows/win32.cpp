@@ -18,13 +18,43 @@ std::string message_systeme(DWORD code) {
   return *utf8;
 }
 
+Cause cause_de_code(DWORD code) {
+  switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return Cause::disque_plein;
+    case kErreurQuotaDisque:
+      return Cause::quota_atteint;
+    case ERROR_WRITE_PROTECT:
+      return Cause::disque_protege;
+    case ERROR_ACCESS_DENIED:
+      return Cause::acces_refuse;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+      return Cause::fichier_occupe;
+    case ERROR_NOT_READY:  // a removable medium taken out
+    case ERROR_CRC:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_GEN_FAILURE:
+    case ERROR_IO_DEVICE:
+    case ERROR_FILE_CORRUPT:
+    case ERROR_DISK_CORRUPT:
+      return Cause::erreur_materielle;
+    default:
+      return Cause::autre;
+  }
+}
+
 void echouer(std::string_view appel, std::string_view chemin, DWORD code) {
   // Some texts name the file as "%1" (they are read without inserts).
   std::string message = message_systeme(code);
   for (std::size_t i = message.find("%1"); i != std::string::npos; i = message.find("%1", i + chemin.size())) {
     message.replace(i, 2, chemin);
   }
-  throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + message);
+  throw Erreur(std::string(appel) + "(" + std::string(chemin) + "): " + message, cause_de_code(code));
 }
 
 DWORD reessayer_si_passager(const std::function<DWORD()>& essai) {

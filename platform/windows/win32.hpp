@@ -9,12 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.hpp"
+
 namespace kestravon::platform {
 
 // The system's own text for an error code, without its final line break.
 std::string message_systeme(DWORD code);
 
-// Throws Erreur "appel(chemin): message".
+// ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
+inline constexpr DWORD kErreurQuotaDisque = 1295;
+
+// The kind of failure a Win32 error code reports.
+Cause cause_de_code(DWORD code);
+
+// Throws Erreur "appel(chemin): message", with the code's cause.
 [[noreturn]] void echouer(std::string_view appel, std::string_view chemin, DWORD code);
 
 // `chemin` in the form the file calls take: UTF-16, "/" turned into "\",
