@@ -1,8 +1,10 @@
 #include "launcher/launcher_api.hpp"
 
+#include <new>
 #include <stdexcept>
 
 #include "catalogue/jeux_perso.hpp"
+#include "launcher/echec_d_ajout.hpp"
 #include "launcher/fichier_de_commandes.hpp"
 #include "launcher/scan.hpp"
 #include "platform/platform.hpp"
@@ -59,11 +61,25 @@ nlohmann::ordered_json LauncherAPI::ajouter_jeu_manuel(const Argument& nom, cons
     return nlohmann::ordered_json{{"succes", false}, {"message", std::move(message)}};
   };
   try {
-    const auto chemin = executable_present(chemin_executable);
+    std::optional<std::string> chemin;
+    try {
+      chemin = executable_present(chemin_executable);
+    } catch (const platform::Erreur& erreur) {
+      return echec(texte_d_executable_non_verifie(erreur));
+    }
     if (!chemin) return echec(std::string(kExecutableIntrouvable));
     const auto nom_texte = texte_argument(nom, "nom");
     if (!nom_texte) throw std::invalid_argument("nom doit être un texte, pas null");
-    return {{"succes", true}, {"jeu", ajouter_jeu_perso(*nom_texte, *chemin)}};
+    try {
+      return {{"succes", true}, {"jeu", ajouter_jeu_perso(*nom_texte, *chemin)}};
+    } catch (const platform::Erreur& erreur) {
+      // All that the add asks of the OS is about the list.
+      return echec(texte_d_echec_d_ajout(erreur));
+    }
+  } catch (const std::bad_alloc&) {
+    return echec(
+        "Mémoire insuffisante : le jeu n'a pas été ajouté. Fermez d'autres programmes, puis ajoutez le jeu "
+        "de nouveau.");
   } catch (...) {
     return echec(message_de(std::current_exception()));
   }

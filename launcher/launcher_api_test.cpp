@@ -1,5 +1,7 @@
 #include "launcher/launcher_api.hpp"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "launcher/fichier_de_commandes.hpp"
@@ -72,6 +74,21 @@ TEST_F(LauncherApiTest, AjouterJeuManuelEchoueSansRienEcrire) {
   EXPECT_EQ(resultat.begin().key(), "succes");
   EXPECT_TRUE(resultat["message"].is_string());
 }
+
+#ifndef _WIN32
+// A path the OS cannot even look at is not "missing": the add says why.
+TEST_F(LauncherApiTest, AjouterJeuManuelExecutableNonVerifiable) {
+  std::filesystem::create_directories(monde_.drive_c() + "/Jeux");
+  std::filesystem::create_symlink("boucle", monde_.drive_c() + "/Jeux/boucle");
+  const auto resultat = api_.ajouter_jeu_manuel(Argument("Jeu"), Argument(R"(C:\Jeux\boucle\jeu.exe)"));
+  EXPECT_EQ(resultat["succes"], false);
+  EXPECT_EQ(resultat["message"],
+            "KESTRAVON n'a pas pu vérifier que l'exécutable est à ce chemin : le jeu n'a pas été ajouté. Vérifiez le "
+            "chemin et vos droits sur ses dossiers, puis ajoutez le jeu de nouveau. Message du système : "
+            R"(stat(C:\Jeux\boucle\jeu.exe): Too many levels of symbolic links)");
+  EXPECT_FALSE(std::filesystem::exists(monde_.travail() + "/jeux_perso.json"));
+}
+#endif
 
 TEST_F(LauncherApiTest, ScannerJeuxPcRendToujoursUnTableau) {
   EXPECT_EQ(api_.scanner_jeux_pc(), nlohmann::ordered_json::array());

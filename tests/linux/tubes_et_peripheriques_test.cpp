@@ -83,7 +83,9 @@ TEST_F(TubesEtPeripheriquesTest, ChaqueEtapeAppliqueSaRegle) {
       // The add cannot read the list: it fails, and the special file stays.
       const auto resultat = LauncherAPI().ajouter_jeu_manuel("Autre", R"(C:\Perso\autre.exe)");
       EXPECT_EQ(resultat["succes"], false) << resultat;
-      EXPECT_EQ(resultat["message"], "open(jeux_perso.json): not a regular file");
+      EXPECT_TRUE(resultat["message"].get<std::string>().ends_with(
+          " Message du système : open(jeux_perso.json): not a regular file"))
+          << resultat;
       EXPECT_FALSE(fs::is_regular_file(chemin));
     }
     fs::remove(chemin);

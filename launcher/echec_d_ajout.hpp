@@ -1,0 +1,20 @@
+// What the add says when the OS refuses it: what happened and what to do,
+// in French, then the system's own text, which names the call and the path.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.hpp"
+
+namespace kestravon {
+
+// "<what happened> : le jeu n'a pas été ajouté. <what to do> Message du
+// système : <erreur.what()>", what happened chosen by the error's cause.
+// For a failure to read or write the custom game list.
+std::string texte_d_echec_d_ajout(const platform::Erreur& erreur);
+
+// For a failure to tell whether the executable is there (a folder of its
+// path that cannot be entered, a broken disk...).
+std::string texte_d_executable_non_verifie(const platform::Erreur& erreur);
+
+}  // namespace kestravon
