@@ -182,7 +182,11 @@ TEST_F(PageTest, AjouterUnJeu) {
   saisir("#ajout input[name=chemin]", R"(C:\Jeux\absent.exe)");
   cliquer("#ajout button[type=submit]");
   ASSERT_TRUE(attendre_vrai("document.querySelector('#ajout .message-erreur').textContent !== ''"));
-  EXPECT_EQ(evaluer("document.querySelector('#ajout .message-erreur').textContent"), "Exécutable introuvable");
+  // The program's fixed answer, explained; the path field marked.
+  EXPECT_EQ(evaluer("document.querySelector('#ajout .message-erreur').textContent"),
+            "Exécutable introuvable\u202F: aucun fichier n'est à ce chemin. Vérifiez-le, ou déposez le fichier du jeu "
+            "sur la fenêtre.");
+  EXPECT_EQ(evaluer("document.querySelector('#ajout [aria-invalid=true]')?.name"), "chemin");
 
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/nouveau.exe", "MZ");
   saisir("#ajout input[name=chemin]", "C:/Jeux/nouveau.exe");
@@ -222,6 +226,19 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   // the game is already there rather than that one was added.
   soumettre("Portal", R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)");
   EXPECT_EQ(evaluer(message), "Ce jeu est déjà dans la bibliothèque\u202F: «\u202F\u2068Portal 2\u2069\u202F».");
+  // The list cannot be written: the program's own text, shown as it comes,
+  // with no field at fault.
+  const std::string fichier = monde_.travail() + "/jeux_perso.json";
+  const std::string avant = test::Monde::lire(fichier);
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/bloque.exe", "MZ");
+  fs::permissions(fichier, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  soumettre("Bloqué", R"(C:\Jeux\bloque.exe)");
+  fs::permissions(fichier, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(evaluer(message).get<std::string>().starts_with("jeux_perso.json est en lecture seule : "))
+      << evaluer(message);
+  EXPECT_EQ(fautif(), nullptr);
+  EXPECT_EQ(test::Monde::lire(fichier), avant);
   // Not a Windows program: asked, then added on confirmation.
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/notes.txt", "texte");
   soumettre("Notes", R"(C:\Jeux\notes.txt)");
@@ -529,11 +546,12 @@ TEST_F(PageTest, ValeursQueLaPageNePeutPasMontrer) {
   liste[0]["dernier_lancement"] = 1e308;
   test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   ouvrir("settings.html");
-  evaluer("(() => { const j = {nom: 'Fantôme', plateforme: 'Steam', executable: 'C:\\\\f.exe', banniere: '',"
-          " temps_de_jeu: '0h', dernier_lancement: 0};"
-          " localStorage.setItem('kestravon.catalogue', JSON.stringify([j, j, j]));"
-          " localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));"
-          " return 0; })()");
+  evaluer(
+      "(() => { const j = {nom: 'Fantôme', plateforme: 'Steam', executable: 'C:\\\\f.exe', banniere: '',"
+      " temps_de_jeu: '0h', dernier_lancement: 0};"
+      " localStorage.setItem('kestravon.catalogue', JSON.stringify([j, j, j]));"
+      " localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));"
+      " return 0; })()");
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '4 jeux'"));
   EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"))
@@ -586,7 +604,9 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   EXPECT_EQ(evaluer("document.getElementById('alerte').getAttribute('role')"), "alert");
   EXPECT_EQ(evaluer(texte),
             "«\u202F\u2068Portal 2\u2069\u202F» ne peut pas être lancé\u202F: son exécutable est introuvable "
-            "(\u2068" R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)" "\u2069). S'il a été déplacé ou "
+            "(\u2068"
+            R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)"
+            "\u2069). S'il a été déplacé ou "
             R"(réinstallé ailleurs, )"
             R"(ajoutez de nouveau le jeu avec son nouveau chemin.)");
   test::attendre([] { return false; }, 4);
@@ -654,8 +674,8 @@ TEST_F(PageTest, ModsOuvreLeDossierDuJeu) {
   fs::remove(test::journal_des_lancements(), ignore);
   cliquer("#mods button[aria-label='Ouvrir le dossier de Celeste']");
   EXPECT_EQ(test::attendre_lancement(), monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste\n");
-  EXPECT_TRUE(
-      attendre_vrai("document.getElementById('annonce').textContent === 'Dossier de «\u202F\u2068Celeste\u2069\u202F» ouvert.'"));
+  EXPECT_TRUE(attendre_vrai(
+      "document.getElementById('annonce').textContent === 'Dossier de «\u202F\u2068Celeste\u2069\u202F» ouvert.'"));
 }
 
 TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {

@@ -14,6 +14,13 @@ const CLES = {
   historique: 'kestravon.historique',
   reglages: 'kestravon.reglages',
 };
+// The program's answers that the page acts on, word for word as the program
+// gives them: every other text is shown as it comes.
+const REPONSES = Object.freeze({
+  ok: 'OK',
+  prefixeErreur: 'Erreur : ',  // before every failed launch's reason
+  executableIntrouvable: 'Exécutable introuvable',
+});
 const HISTORIQUE_MAX = 200;
 const TRIS = ['catalogue', 'nom', 'recent', 'temps'];
 const DENSITES = ['compacte', 'normale', 'large'];
@@ -266,10 +273,16 @@ function alerter(texte) {
   alerte.hidden = false;
 }
 
+// Why a launch failed: its answer without the "Erreur : " before it.
+function raisonDEchec(resultat) {
+  const texte = String(resultat);
+  return texte.startsWith(REPONSES.prefixeErreur) ? texte.slice(REPONSES.prefixeErreur.length) : texte;
+}
+
 // A failed launch names the game and says what to do next.
 function expliquerEchecLancement(jeu, resultat) {
-  const raison = String(resultat).replace(/^Erreur : /, '');
-  if (raison === 'Exécutable introuvable') {
+  const raison = raisonDEchec(resultat);
+  if (raison === REPONSES.executableIntrouvable) {
     return fr`« ${jeu.nom} » ne peut pas être lancé : son exécutable est introuvable (${jeu.executable}). `
       + 'S\'il a été déplacé ou réinstallé ailleurs, ajoutez de nouveau le jeu avec son nouveau chemin.';
   }
@@ -326,7 +339,7 @@ async function jouer(jeu) {
   montrerLancement(jeu.executable, true);
   try {
     const resultat = await api().lancer_jeu(jeu.executable);
-    if (resultat === 'OK') {
+    if (resultat === REPONSES.ok) {
       noterLancement(jeu);
       document.dispatchEvent(new CustomEvent('kestravon:marques'));
       annoncer(fr`« ${jeu.nom} » est lancé.`);
@@ -349,10 +362,10 @@ async function ouvrirDossier(jeu) {
     return null;
   }
   const resultat = await api().lancer_jeu(dossier);
-  if (resultat === 'OK') {
+  if (resultat === REPONSES.ok) {
     annoncer(fr`Dossier de « ${jeu.nom} » ouvert.`);
   } else {
-    annoncer(fr`Le dossier de « ${jeu.nom} » (${dossier}) ne s'ouvre pas : ${String(resultat).replace(/^Erreur : /, '')}.`,
+    annoncer(fr`Le dossier de « ${jeu.nom} » (${dossier}) ne s'ouvre pas : ${raisonDEchec(resultat)}.`,
       true);
   }
   return resultat;
@@ -1046,7 +1059,12 @@ function ouvrirAjout(chemin) {
           document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
         } else {
           const texte = String(resultat && resultat.message);
-          refuser(texte, /xécutable/.test(texte) ? chemin : null);
+          if (texte === REPONSES.executableIntrouvable) {
+            refuser(fr`Exécutable introuvable : aucun fichier n'est à ce chemin. Vérifiez-le, ou déposez le fichier `
+              + 'du jeu sur la fenêtre.', chemin);
+          } else {
+            refuser(texte, null);
+          }
         }
       } finally {
         valider.disabled = false;
