@@ -6,6 +6,7 @@ set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libwebkit2gtk-4.1-dev libx11-dev
+  esbuild                                  # bundles the page's modules
   librsvg2-bin                             # the icon's PNG sizes
   libgtest-dev
   xvfb xauth shared-mime-info

@@ -7,6 +7,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/dependances.sh"
+"$racine/scripts/outils-page.sh"
 
 if [ "${1:-}" = "--sanitizers" ]; then
   preset=sanitizers

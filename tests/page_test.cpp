@@ -338,22 +338,6 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   fenetre_->capture("page-historique");
 }
 
-// "hier", "il y a 3 jours", "il y a 2 semaines", then the date: whatever the hour.
-TEST_F(PageTest, DatesRelatives) {
-  ouvrir("history.html");
-  const json dates = evaluer(
-      "(() => { const midi = new Date(2026, 2, 15, 12).getTime(); const s = (j, h) => new Date(2026, 2, 15 - j, h) / "
-      "1000;"
-      " return [datePartie(s(0, 1), midi), datePartie(s(1, 23), midi), datePartie(s(3, 0), midi),"
-      " datePartie(s(15, 12), midi), datePartie(s(40, 12), midi)]; })()");
-  ASSERT_EQ(dates.size(), 5u) << dates;
-  EXPECT_EQ(dates[0], "aujourd’hui");
-  EXPECT_EQ(dates[1], "hier");
-  EXPECT_EQ(dates[2], "il y a 3 jours");
-  EXPECT_EQ(dates[3], "il y a 2 semaines");
-  EXPECT_NE(dates[4].get<std::string>().find("février 2026"), std::string::npos) << dates[4];
-}
-
 TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
@@ -792,8 +776,11 @@ TEST_F(PageTest, LesNomsQuiMententEtLesNomsImmenses) {
             "C:\\Jeux ‹U+202E›lanoitan‹U+202C›\\menteur.exe");
   EXPECT_EQ(evaluer("getComputedStyle(document.getElementById('fiche-executable')).unicodeBidi"), "isolate");
   // A message naming it holds the name in an isolate of its own.
-  EXPECT_EQ(evaluer("fr`« ${" + json(menteur).dump() + "} » est lancé.`"),
-            "«\u202F\u2068" + menteur + "\u2069\u202F» est lancé.");
+  cliquer("[data-action=masquer]");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('annonce').textContent !== ''"));
+  EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"),
+            "«\u202F\u2068" + menteur + "\u2069\u202F» est masqué de la bibliothèque.");
+  cliquer("[data-action=masquer]");
   // An alert naming the huge game: bounded, and its close button in the window.
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));

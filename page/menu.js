@@ -2,8 +2,6 @@
 // in desktop menus: arrows, Home and End move, Enter chooses, Escape closes
 // and gives the focus back; a choice, a click elsewhere, Tab and scrolling
 // close it.
-'use strict';
-
 let menuOuvert = null;
 
 function fermerMenu(rendreLeFocus = true) {
@@ -15,8 +13,7 @@ function fermerMenu(rendreLeFocus = true) {
 }
 
 // `actions`: [{ libelle, action }]; `position`: where it opens, in the window.
-// eslint-disable-next-line no-unused-vars
-function ouvrirMenu(titre, actions, position, origine) {
+export function ouvrirMenu(titre, actions, position, origine) {
   fermerMenu(false);
   const menu = document.createElement('div');
   menu.className = 'menu';

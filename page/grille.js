@@ -2,10 +2,7 @@
 // are in the page: a library of thousands of games lays out, searches,
 // scrolls and comes back as quickly as a small one, and its memory does not
 // grow with it. Every card has the same size; the grid places them itself.
-'use strict';
-
-// eslint-disable-next-line no-unused-vars
-class GrilleVirtuelle {
+export class GrilleVirtuelle {
   static RESERVE_MAX = 200;
 
   // `fabrique(jeu)` makes a game's card; `cle(jeu)` names what it shows, so

@@ -1,0 +1,185 @@
+// The library page: search, sort, filters, the player's place when coming back,
+// the first-run welcome.
+
+import { ouvrirAjout } from './ajout.js';
+import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cartes.js';
+import { brancherRecherche, element, icone } from './dom.js';
+import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
+import { CLES, TRIS, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
+import { fr } from './typographie.js';
+
+// Runs `f` once the page has painted: a refresh behind never delays what the
+// player sees first.
+const apresImage = (f) => new Promise((fini) => requestAnimationFrame(() => setTimeout(() => fini(f()), 0)));
+
+export async function initBibliotheque() {
+  const recherche = document.getElementById('recherche');
+  const tri = document.getElementById('tri');
+  const origine = document.getElementById('origine');
+  const favorisSeulement = document.getElementById('favoris-seulement');
+  const sens = document.getElementById('sens');
+  const liste = document.getElementById('jeux');
+  tri.value = reglages().tri;
+  let jeux = [];
+  const inverse = () => sens.getAttribute('aria-pressed') === 'true';
+  const montrerSens = (inverser) => {
+    sens.setAttribute('aria-pressed', String(inverser));
+    sens.querySelector('[aria-hidden]').textContent = inverser ? '↑' : '↓';
+  };
+
+  // Sorted once for each order, not on every key press.
+  let trie = null;
+  const afficher = () => {
+    const mots = cleDeRecherche(recherche.value.trim());
+    const f = favoris();
+    const m = masques();
+    trie ??= trier(jeux, tri.value, inverse());
+    let caches = 0;
+    const visibles = trie.filter((jeu) => {
+      if (!nomCorrespond(jeu, mots) || (origine.value && jeu.plateforme !== origine.value)
+        || (favorisSeulement.checked && !f.has(jeu.executable))) return false;
+      if (m.has(jeu.executable)) ++caches;
+      return !m.has(jeu.executable);
+    });
+    afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.',
+      nombreDeMasques(caches));
+    const filtre = mots || origine.value || favorisSeulement.checked;
+    afficherRecents(filtre ? [] : jeux.filter((jeu) => !m.has(jeu.executable)));
+    document.getElementById('premier-lancement').hidden = jeux.length > 0;
+  };
+  // In the background (coming back), the cards stay as they are until the
+  // scan is done, and the player's place stays where it is.
+  const actualiser = async (enFond = false) => {
+    const bouton = document.querySelector('[data-action="actualiser"]');
+    bouton.disabled = true;
+    liste.setAttribute('aria-busy', 'true');
+    if (!enFond) {
+      document.body.classList.add('chargement');
+      document.getElementById('etat').textContent = 'Recherche des jeux…';
+    }
+    try {
+      jeux = await catalogue(true);
+    } finally {
+      bouton.disabled = false;
+      liste.removeAttribute('aria-busy');
+      document.body.classList.remove('chargement');
+    }
+    const place = enFond ? placeDansLaBibliotheque() : null;
+    trie = null;
+    afficher();
+    preparerRecherche(jeux);
+    if (place) revenirA(place);
+  };
+
+  document.getElementById('etat').after(premierLancement());
+  brancherRecherche(recherche, afficher);
+  tri.addEventListener('change', () => {
+    trie = null;
+    afficher();
+  });
+  for (const champ of [origine, favorisSeulement]) champ.addEventListener('change', afficher);
+  sens.addEventListener('click', () => {
+    montrerSens(!inverse());
+    trie = null;
+    afficher();
+  });
+  document.querySelector('[data-action="actualiser"]').addEventListener('click', () => actualiser());
+  document.addEventListener('kestravon:catalogue', () => actualiser());
+  document.addEventListener('kestravon:marques', () => {
+    trie = null;  // a launch changes the order by last game played
+    afficher();
+  });
+  window.addEventListener('pagehide', () => ecrireJson(sessionStorage, CLES.place, placeDansLaBibliotheque()));
+  // Back from the engine's page cache the page is as it was left: the search
+  // field gets its text again (an engine may empty it), and the catalogue is
+  // refreshed behind.
+  window.addEventListener('pageshow', (e) => {
+    if (!e.persisted) return;
+    const place = lireJson(sessionStorage, CLES.place, null);
+    if (place && typeof place.recherche === 'string' && recherche.value !== place.recherche) {
+      recherche.value = place.recherche;
+      afficher();
+    }
+    apresImage(() => actualiser(true));
+  });
+
+  // At start and coming back, the last catalogue shows at once (with, coming
+  // back, its search, sort and filters and the player's place); a scan
+  // refreshes it behind.
+  const memo = lireJson(localStorage, CLES.catalogue, null);
+  const place = lireJson(sessionStorage, CLES.place, null);
+  if (!Array.isArray(memo)) return actualiser();
+  jeux = memo.map(jeuAffichable);
+  trie = null;
+  if (place && typeof place === 'object') {
+    recherche.value = typeof place.recherche === 'string' ? place.recherche : '';
+    if (TRIS.includes(place.tri)) tri.value = place.tri;
+    origine.value = ['Steam', 'Personnalisé'].includes(place.origine) ? place.origine : '';
+    favorisSeulement.checked = place.favoris === true;
+    montrerSens(place.inverse === true);
+  }
+  afficher();
+  if (place && typeof place === 'object') revenirA(place);
+  return apresImage(() => actualiser(true));
+}
+
+// Where the player is in the library: the card in focus (or the first one in
+// view) and how far from the top of the window it is, with the search, sort
+// and filters.
+function placeDansLaBibliotheque() {
+  const cartesVues = [...document.querySelectorAll('.grille .carte')];
+  const active = document.activeElement && document.activeElement.closest && document.activeElement.closest('.carte');
+  const reperee = active || cartesVues.find((c) => c.getBoundingClientRect().bottom > 0);
+  return {
+    executable: reperee ? reperee.dataset.executable : null,
+    haut: reperee ? reperee.getBoundingClientRect().top : 0,
+    focus: Boolean(active),
+    recherche: document.getElementById('recherche').value,
+    tri: document.getElementById('tri').value,
+    origine: document.getElementById('origine').value,
+    favoris: document.getElementById('favoris-seulement').checked,
+    inverse: document.getElementById('sens').getAttribute('aria-pressed') === 'true',
+  };
+}
+
+// Scrolls so that the card is where it was, and gives it the focus back.
+function revenirA(place) {
+  if (!grille) return;
+  const carte = grille.amener(grille.indiceDe(place.executable), Number.isFinite(place.haut) ? place.haut : 0);
+  if (carte && place.focus) carte.querySelector('.selection').focus({ preventScroll: true });
+}
+
+// An empty library on first run: where Steam was looked for (the page's own
+// knowledge of the program's rules, by system) and how to add a game.
+function premierLancement() {
+  const section = element('section', 'premier-lancement');
+  section.id = 'premier-lancement';
+  section.hidden = true;
+  const cle = 'HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Valve\\Steam';
+  const ou = /Windows/.test(navigator.userAgent)
+    ? [
+      'KESTRAVON a cherché Steam dans le registre de Windows, clé ', element('code', '', cle),
+      ', valeur ', element('code', '', 'InstallPath'),
+      ', et n\'y a trouvé aucun jeu. Installez Steam et vos jeux, ou ajoutez-les à la main.',
+    ]
+    : [
+      'KESTRAVON a cherché Steam dans le préfixe Wine (', element('code', '', '$WINEPREFIX'),
+      ', ou ', element('code', '', '~/.wine'), ' s\'il n\'est pas défini), dans son registre ',
+      element('code', '', 'system.reg'), ', clé ', element('code', '', cle), ', valeur ',
+      element('code', '', 'InstallPath'),
+      ', et n\'y a trouvé aucun jeu. Installez Steam et vos jeux dans ce préfixe avec Wine, ou ajoutez-les à la main.',
+    ];
+  const texte = element('p');
+  texte.append(...ou);
+  const ajouter = element('button', 'bouton principal');
+  ajouter.type = 'button';
+  ajouter.append(icone('add'), element('span', '', 'Ajouter un jeu'));
+  ajouter.addEventListener('click', () => ouvrirAjout(''));
+  section.append(
+    element('h2', '', 'Bienvenue dans KESTRAVON'),
+    texte,
+    element('p', '', fr`Pour ajouter un jeu, donnez son nom et le chemin de son exécutable : tapé, collé, `
+      + 'ou rempli en déposant le fichier sur la fenêtre.'),
+    ajouter);
+  return section;
+}

@@ -1,0 +1,169 @@
+// Game cards, drawn covers, the grid of the library and favourites, and the row of recent games.
+
+import { element, icone } from './dom.js';
+import { GrilleVirtuelle } from './grille.js';
+import { datesDesLancements, dernierePartie, lienDetail } from './jeux.js';
+import { jouer, lancements } from './lancement.js';
+import { ouvrirMenuDeJeu } from './menu_de_jeu.js';
+import { favoris } from './stockage.js';
+import { datePartie, fr, tempsDeJeu } from './typographie.js';
+
+// A cover drawn in the page from the name: shown while the banner loads, and
+// in its place when it cannot be shown.
+export function couverture(jeu) {
+  const cadre = element('div', 'couverture');
+  let teinte = 0;
+  for (const c of jeu.nom) teinte = (teinte * 31 + c.codePointAt(0)) % 360;
+  cadre.style.setProperty('--teinte', String(teinte));
+  // The first letter or digit of the first two words that have one: "Doom (2016)" is "D2", not "D(".
+  const initiales = jeu.nom.split(/\s+/).map((m) => m.match(/[\p{L}\p{N}]/u)?.[0]).filter(Boolean).slice(0, 2)
+    .join('');
+  cadre.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', jeu.nom));
+  if (/^(https:|data:image\/)/.test(jeu.banniere)) {
+    const image = element('img', 'banniere');
+    image.alt = '';
+    image.loading = 'lazy';
+    image.decoding = 'async';
+    image.addEventListener('error', () => image.remove(), { once: true });
+    image.src = jeu.banniere;
+    cadre.append(image);
+  }
+  return cadre;
+}
+
+// How long a first click waits for a second one before it opens the game's
+// page: a double-click plays instead.
+const DELAI_DOUBLE_CLIC = 300;
+
+// A card: a click on it opens the game's page; double-click, Enter and its
+// Play button (shown on hover and focus) start the game.
+function carteJeu(jeu, estFavori, details = [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')) {
+  const carte = element('li', 'carte');
+  carte.dataset.executable = jeu.executable;
+  const selection = element('button', 'selection');
+  selection.type = 'button';
+  selection.setAttribute('aria-label', fr`${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
+  const nom = element('span', 'nom', jeu.nom);
+  nom.title = jeu.nom;  // the whole name, when the card cuts it short
+  selection.append(couverture(jeu), nom, element('span', 'details', details));
+  let minuterie;
+  selection.addEventListener('click', (e) => {
+    if (e.detail > 1) return;  // the second click of a double-click
+    clearTimeout(minuterie);
+    minuterie = setTimeout(() => { location.href = lienDetail(jeu); }, e.detail === 1 ? DELAI_DOUBLE_CLIC : 0);
+  });
+  selection.addEventListener('dblclick', () => {
+    clearTimeout(minuterie);
+    jouer(jeu);
+  });
+  selection.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      jouer(jeu);
+    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      const cadre = selection.getBoundingClientRect();
+      ouvrirMenuDeJeu(jeu, { x: cadre.left + 12, y: cadre.top + 12 }, selection);
+    }
+  });
+  const zone = element('div', 'zone-jouer');
+  const bouton = element('button', 'jouer');
+  bouton.type = 'button';
+  bouton.setAttribute('aria-label', `Jouer à ${jeu.nom}`);
+  bouton.append(icone('open_in_app'), element('span', 'libelle', 'Jouer'));
+  bouton.addEventListener('click', () => jouer(jeu));
+  zone.append(bouton);
+  const plus = element('button', 'menu-carte');
+  plus.type = 'button';
+  plus.setAttribute('aria-haspopup', 'menu');
+  plus.setAttribute('aria-label', `Actions pour ${jeu.nom}`);
+  plus.append(icone('more'));
+  plus.addEventListener('click', () => {
+    const cadre = plus.getBoundingClientRect();
+    ouvrirMenuDeJeu(jeu, { x: cadre.left, y: cadre.bottom + 4 }, plus);
+  });
+  carte.addEventListener('contextmenu', (e) => {
+    e.preventDefault();
+    ouvrirMenuDeJeu(jeu, { x: e.clientX, y: e.clientY }, selection);
+  });
+  carte.append(selection, zone, plus);
+  if (estFavori) {
+    const marque = element('span', 'marque-favori');
+    marque.setAttribute('role', 'img');
+    marque.setAttribute('aria-label', 'Favori');
+    carte.append(marque);
+  }
+  if (lancements.has(jeu.executable)) {
+    carte.classList.add('lancement');
+    bouton.querySelector('.libelle').textContent = 'Lancement…';
+  }
+  return carte;
+}
+
+// The page's grid: cards are kept by what they show, so searching, sorting
+// and a refresh that finds the same games reuse them (and their decoded covers).
+export let grille = null;
+
+let favorisAffiches = new Set();  // read once for each showing, not for each card
+
+const cleDeCarte = (jeu) => JSON.stringify([jeu.nom, jeu.plateforme, jeu.executable, jeu.banniere,
+  jeu.temps_de_jeu, jeu.dernier_lancement, favorisAffiches.has(jeu.executable)]);
+
+// `note` follows the count of games shown (hidden games, for one).
+export function afficherGrille(jeux, vide, note = '') {
+  favorisAffiches = favoris();
+  grille ??= new GrilleVirtuelle(document.getElementById('jeux'),
+    (jeu) => carteJeu(jeu, favorisAffiches.has(jeu.executable)), cleDeCarte);
+  grille.montrer(jeux);
+  const etat = document.getElementById('etat');
+  etat.textContent = (jeux.length === 0 ? vide : `${jeux.length} jeu${jeux.length > 1 ? 'x' : ''}`)
+    + (note ? ` · ${note}` : '');
+  etat.classList.toggle('vide', jeux.length === 0);
+}
+
+export const nombreDeMasques = (n) => (n === 0 ? '' : `${n} masqué${n > 1 ? 's' : ''} (Réglages, Jeux masqués)`);
+
+// The row of the last games played, above the library; hidden while the
+// player searches or filters.
+const RECENTS_MAX = 10;
+let cartesRecentes = new Map();
+
+export function afficherRecents(jeux) {
+  const section = document.getElementById('recents');
+  if (jeux.length === 0) {  // searching: no history to read on each key press
+    section.hidden = true;
+    return;
+  }
+  const dates = datesDesLancements();
+  const recents = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0)
+    .sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates)).slice(0, RECENTS_MAX);
+  section.hidden = recents.length === 0;
+  // Kept by what they show, like the grid's: a refresh does not make them again.
+  const avant = cartesRecentes;
+  cartesRecentes = new Map();
+  document.getElementById('jeux-recents').replaceChildren(...recents.map((jeu) => {
+    const quand = datePartie(dernierePartie(jeu, dates));
+    const cle = cleDeCarte(jeu) + quand;
+    const carte = avant.get(cle) ?? carteJeu(jeu, favorisAffiches.has(jeu.executable), quand);
+    cartesRecentes.set(cle, carte);
+    return carte;
+  }));
+}
+
+// Arrows move through the grid, row by row as it is laid out.
+export function deplacerDansGrille(evenement) {
+  const carte = document.activeElement && document.activeElement.closest && document.activeElement.closest('.carte');
+  const rangee = carte && carte.closest('.rangee');
+  if (rangee && (evenement.key === 'ArrowLeft' || evenement.key === 'ArrowRight')) {
+    const voisine = evenement.key === 'ArrowLeft' ? carte.previousElementSibling : carte.nextElementSibling;
+    voisine?.querySelector('.selection').focus();
+    return true;
+  }
+  if (!grille || !carte || !grille.liste.contains(carte)) return false;
+  const i = grille.indiceDe(carte.dataset.executable);
+  const colonnes = grille.geometrie ? grille.geometrie.colonnes : 1;
+  const pas = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -colonnes, ArrowDown: colonnes }[evenement.key];
+  const cible = grille.amener(Math.min(grille.jeux.length - 1, Math.max(0, i + pas)));
+  if (cible) cible.querySelector('.selection').focus({ preventScroll: true });
+  return true;
+}

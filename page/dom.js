@@ -1,0 +1,78 @@
+// Small helpers for the page's elements: elements and icons, messages to the
+// player, dialogs, list rows, search fields.
+
+export function element(balise, classe, texte) {
+  const e = document.createElement(balise);
+  if (classe) e.className = classe;
+  if (texte !== undefined) e.textContent = texte;
+  return e;
+}
+
+// Icons are images: the page's files are not allowed to be fetched as CSS masks.
+export function icone(nom) {
+  const i = element('img', 'icone');
+  i.src = `icons/${nom}.svg`;
+  i.alt = '';
+  i.setAttribute('aria-hidden', 'true');
+  return i;
+}
+
+let minuterieAnnonce;
+
+// News go by after a few seconds; an error stays, in an alert of its own,
+// until the player dismisses it (its button, or Escape).
+export function annoncer(texte, erreur = false) {
+  if (erreur) return alerter(texte);
+  const annonce = document.getElementById('annonce');
+  annonce.textContent = texte;
+  annonce.hidden = false;
+  clearTimeout(minuterieAnnonce);
+  minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, 3000);
+}
+
+function alerter(texte) {
+  let alerte = document.getElementById('alerte');
+  if (!alerte) {
+    alerte = element('div', 'annonce erreur alerte');
+    alerte.id = 'alerte';
+    alerte.setAttribute('role', 'alert');
+    const fermer = element('button', 'fermer-alerte', '×');
+    fermer.type = 'button';
+    fermer.setAttribute('aria-label', 'Fermer le message');
+    fermer.addEventListener('click', () => { alerte.hidden = true; });
+    alerte.append(element('p', 'texte-alerte'), fermer);
+    document.body.append(alerte);
+  }
+  alerte.querySelector('.texte-alerte').textContent = texte;
+  alerte.hidden = false;
+}
+
+// Search as you type; Escape clears the field.
+export function brancherRecherche(recherche, afficher) {
+  recherche.addEventListener('input', afficher);
+  recherche.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      recherche.value = '';
+      afficher();
+    }
+  });
+}
+
+export function ligneListe(titre, sousTitre, lien) {
+  const li = element('li', 'ligne');
+  const nom = lien ? element('a', 'nom', titre) : element('span', 'nom', titre);
+  if (lien) nom.href = lien;
+  li.append(nom, element('span', 'details', sousTitre));
+  return li;
+}
+
+export function dialogue(id, titre) {
+  const d = element('dialog', 'dialogue');
+  d.id = id;
+  d.setAttribute('aria-labelledby', `${id}-titre`);
+  const h = element('h2', '', titre);
+  h.id = `${id}-titre`;
+  d.append(h);
+  document.body.append(d);
+  return d;
+}

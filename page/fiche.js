@@ -1,0 +1,54 @@
+// A game's page.
+
+import { couverture } from './cartes.js';
+import { annoncer } from './dom.js';
+import { catalogue, datesDesLancements, dernierePartie } from './jeux.js';
+import { jouer, ouvrirDossier } from './lancement.js';
+import { basculerFavori, basculerMasque, favoris, masques } from './stockage.js';
+import { controlesVisibles, dateFrancaise, datePartie, fr, tempsDeJeu } from './typographie.js';
+
+export async function initDetail() {
+  const executable = new URLSearchParams(location.search).get('executable') ?? '';
+  const chercher = async (forcer) => (await catalogue(forcer)).find((jeu) => jeu.executable === executable);
+  const jeu = (await chercher(false)) ?? (await chercher(true));
+  if (!jeu) {
+    document.getElementById('etat').textContent = 'Ce jeu n\'est plus dans la bibliothèque.';
+    return;
+  }
+  document.title = `${jeu.nom} · KESTRAVON`;
+  document.getElementById('fiche-couverture').append(couverture(jeu));
+  document.getElementById('fiche-nom').textContent = jeu.nom;
+  document.getElementById('fiche-origine').textContent = jeu.plateforme;
+  document.getElementById('fiche-temps').textContent = tempsDeJeu(jeu);
+  const derniere = dernierePartie(jeu, datesDesLancements());
+  document.getElementById('fiche-derniere').textContent =
+    derniere > 0 ? datePartie(derniere) : jeu.date_inconnue ? 'Inconnue' : 'Jamais';
+  if (derniere > 0) document.getElementById('fiche-derniere').title = dateFrancaise(derniere);
+  document.getElementById('fiche-executable').textContent = controlesVisibles(jeu.executable);
+  document.getElementById('fiche').hidden = false;
+
+  const favori = document.querySelector('[data-action="favori"]');
+  const montrerFavori = (estFavori) => {
+    favori.setAttribute('aria-pressed', String(estFavori));
+    favori.querySelector('.icone').src = `icons/${estFavori ? 'favorite_remove' : 'favorite_add'}.svg`;
+    favori.querySelector('.libelle').textContent = estFavori ? 'Retirer des favoris' : 'Ajouter aux favoris';
+  };
+  montrerFavori(favoris().has(jeu.executable));
+  favori.addEventListener('click', () => montrerFavori(basculerFavori(jeu.executable)));
+  const jouerIci = document.querySelector('[data-action="jouer"]');
+  jouerIci.dataset.executable = jeu.executable;
+  jouerIci.addEventListener('click', () => jouer(jeu));
+  document.querySelector('[data-action="dossier"]').addEventListener('click', () => ouvrirDossier(jeu));
+  const masquer = document.querySelector('[data-action="masquer"]');
+  const montrerMasque = (estMasque) => {
+    masquer.setAttribute('aria-pressed', String(estMasque));
+    masquer.querySelector('.libelle').textContent = estMasque ? 'Afficher dans la bibliothèque' : 'Masquer';
+  };
+  montrerMasque(masques().has(jeu.executable));
+  masquer.addEventListener('click', () => {
+    const estMasque = basculerMasque(jeu.executable);
+    montrerMasque(estMasque);
+    annoncer(estMasque ? fr`« ${jeu.nom} » est masqué de la bibliothèque.`
+      : fr`« ${jeu.nom} » est de nouveau dans la bibliothèque.`);
+  });
+}

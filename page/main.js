@@ -1,0 +1,41 @@
+// The page's entry, bundled into ui/scripts/app.js, which every page loads:
+// what every page sets up, then the entry of the page shown (its body's
+// data-page). Everything the program knows comes through
+// window.kestravon.api; favourites, history and settings are the page's own,
+// kept in localStorage. Record data is only ever set as text or as a
+// property, never as markup.
+
+import { initDepot } from './ajout.js';
+import { initBibliotheque } from './bibliotheque.js';
+import { annoncer } from './dom.js';
+import { initClavier, initEntete } from './entete.js';
+import { initFavoris } from './favoris.js';
+import { initDetail } from './fiche.js';
+import { initHistorique } from './historique.js';
+import { initMods } from './mods.js';
+import { appliquerDensite, initReglages } from './reglages.js';
+import { fr } from './typographie.js';
+
+const PAGES = {
+  'index': initBibliotheque,
+  'favorites': initFavoris,
+  'game-detail': initDetail,
+  'history': initHistorique,
+  'mods': initMods,
+  'settings': initReglages,
+};
+
+function initPage() {
+  const page = document.body.dataset.page;
+  appliquerDensite();
+  initEntete(page);
+  initClavier();
+  initDepot();
+  // Pages other than the library show a fresh catalogue after an add.
+  if (page !== 'index') document.addEventListener('kestravon:catalogue', () => location.reload());
+  Promise.resolve()
+    .then(() => PAGES[page] && PAGES[page]())
+    .catch((erreur) => annoncer(fr`Erreur : ${(erreur && erreur.message) || erreur}`, true));
+}
+
+initPage();

@@ -1,0 +1,75 @@
+// What the page keeps itself, in localStorage: settings, favourites, hidden games, history.
+
+export const CLES = {
+  catalogue: 'kestravon.catalogue',  // the last scan: shown at once at start and by the other pages
+  place: 'kestravon.place',  // sessionStorage: where the player was in the library, to come back to
+  favoris: 'kestravon.favoris',
+  masques: 'kestravon.masques',  // hidden from the library; the stored records are never touched
+  historique: 'kestravon.historique',
+  reglages: 'kestravon.reglages',
+};
+
+const HISTORIQUE_MAX = 200;
+
+export const TRIS = ['catalogue', 'nom', 'recent', 'temps'];
+
+const DENSITES = ['compacte', 'normale', 'large'];
+
+export function lireJson(stockage, cle, defaut) {
+  try {
+    const valeur = JSON.parse(stockage.getItem(cle));
+    return valeur ?? defaut;
+  } catch (e) {
+    return defaut;
+  }
+}
+
+export function ecrireJson(stockage, cle, valeur) {
+  try {
+    stockage.setItem(cle, JSON.stringify(valeur));
+    return true;
+  } catch (e) {
+    // Storage full or refused: the page works on without it.
+    return false;
+  }
+}
+
+export function reglages() {
+  const r = lireJson(localStorage, CLES.reglages, {});
+  return {
+    densite: DENSITES.includes(r.densite) ? r.densite : 'normale',
+    tri: TRIS.includes(r.tri) ? r.tri : 'nom',
+  };
+}
+
+// Favourites and hidden games: sets of executables kept by the page.
+function ensemble(cle) {
+  const liste = lireJson(localStorage, cle, []);
+  return new Set(Array.isArray(liste) ? liste.filter((e) => typeof e === 'string') : []);
+}
+
+function basculer(cle, executable) {
+  const e = ensemble(cle);
+  if (e.has(executable)) e.delete(executable); else e.add(executable);
+  ecrireJson(localStorage, cle, [...e]);
+  return e.has(executable);
+}
+
+export const favoris = () => ensemble(CLES.favoris);
+
+export const basculerFavori = (executable) => basculer(CLES.favoris, executable);
+
+export const masques = () => ensemble(CLES.masques);
+
+export const basculerMasque = (executable) => basculer(CLES.masques, executable);
+
+export function historique() {
+  const liste = lireJson(localStorage, CLES.historique, []);
+  return Array.isArray(liste) ? liste.filter((e) => e && typeof e.executable === 'string') : [];
+}
+
+export function noterLancement(jeu) {
+  const liste = historique();
+  liste.unshift({ executable: jeu.executable, nom: jeu.nom, date: Date.now() });
+  ecrireJson(localStorage, CLES.historique, liste.slice(0, HISTORIQUE_MAX));
+}

@@ -1,0 +1,27 @@
+// The page's French, checked by Node on the modules themselves: what the
+// window shows is checked by the page tests (tests/page_test.cpp).
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { controlesVisibles, datePartie, fr } from '../typographie.js';
+
+// "hier", "il y a 3 jours", "il y a 2 semaines", then the date: whatever the hour.
+test('dates relatives', () => {
+  const midi = new Date(2026, 2, 15, 12).getTime();
+  const s = (jours, heure) => new Date(2026, 2, 15 - jours, heure) / 1000;
+  assert.equal(datePartie(s(0, 1), midi), 'aujourd’hui');
+  assert.equal(datePartie(s(1, 23), midi), 'hier');
+  assert.equal(datePartie(s(3, 0), midi), 'il y a 3\u00A0jours');
+  assert.equal(datePartie(s(15, 12), midi), 'il y a 2\u00A0semaines');
+  assert.match(datePartie(s(40, 12), midi), /février 2026/);
+});
+
+// A name in a message keeps its own direction: its controls cannot turn the
+// sentence round it. The literal parts get their thin spaces, the name none.
+test('noms isolés dans les messages', () => {
+  const menteur = 'Jeu \u202Eexe.tfosorcim\u202C fin : ok';
+  assert.equal(fr`« ${menteur} » est lancé.`, `«\u202F\u2068${menteur}\u2069\u202F» est lancé.`);
+  const immense = 'N'.repeat(100 * 1024);
+  assert.equal(fr`${immense} !`, `\u2068${'N'.repeat(200)}…\u2069\u202F!`);
+  assert.equal(controlesVisibles('C:\\Jeux \u202Elanoitan\u202C\\x.exe'), 'C:\\Jeux ‹U+202E›lanoitan‹U+202C›\\x.exe');
+});

@@ -1,0 +1,56 @@
+// French as the page writes it: thin spaces, isolated names, play time and dates.
+
+import { heures } from './jeux.js';
+
+// French typography for the page's own texts: a narrow no-break space before
+// « : ; ! ? » and after «. Only the literal parts change: a game's name or
+// path put in the text is shown as it is, in a direction of its own (its
+// bidi controls cannot reorder the sentence around it) and at most
+// VALEUR_MAX characters long (a 100 KB name would fill the window).
+const VALEUR_MAX = 200;
+
+export function fr(litteraux, ...valeurs) {
+  const typo = (t) => t.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F');
+  const isolee = (v) => {
+    const texte = String(v);
+    const bornee = texte.length > VALEUR_MAX ? `${texte.slice(0, VALEUR_MAX)}…` : texte;
+    return `\u2068${bornee}\u2069`;  // FIRST STRONG ISOLATE … POP DIRECTIONAL ISOLATE
+  };
+  return litteraux.reduce((texte, l, i) => texte + typo(l) + (i < valeurs.length ? isolee(valeurs[i]) : ''), '');
+}
+
+// A path with its bidi controls shown as what they are: "‹U+202E›" in
+// place of a character that would show "exe.tfosorcim" as "microsoft.exe".
+const CONTROLES_BIDI = /[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/gu;
+
+export const controlesVisibles = (texte) => texte.replace(CONTROLES_BIDI,
+  (c) => `‹U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}›`);
+
+// Play time as a French reader writes it: "12,0 h", "1 000 h". The record's
+// own text ("12.0h") is left as it is; this is only what the page shows.
+const uneDecimale = new Intl.NumberFormat('fr-FR', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+
+const sansDecimale = new Intl.NumberFormat('fr-FR', { maximumFractionDigits: 0 });
+
+export function tempsDeJeu(jeu) {
+  const h = heures(jeu);
+  if (h > 0) return `${(h >= 1000 ? sansDecimale : uneDecimale).format(h)}\u00A0h`;
+  return jeu.dernier_lancement > 0 ? 'Moins de 0,1\u00A0h' : 'Jamais joué';
+}
+
+export function dateFrancaise(secondes) {
+  return new Date(secondes * 1000).toLocaleString('fr-FR', { dateStyle: 'long', timeStyle: 'short' });
+}
+
+// "aujourd'hui", "hier", "il y a 3 jours", "il y a 2 semaines"; the date
+// itself beyond a month.
+const relatif = new Intl.RelativeTimeFormat('fr', { numeric: 'auto' });
+
+export function datePartie(secondes, maintenant = Date.now()) {
+  const jour = (ms) => new Date(ms).setHours(0, 0, 0, 0);
+  const jours = Math.max(0, Math.round((jour(maintenant) - jour(secondes * 1000)) / 86400000));
+  const insecable = (texte) => texte.replace(/(\d) /g, '$1\u00A0');  // "3 jours" never split across lines
+  if (jours < 7) return insecable(relatif.format(-jours, 'day'));
+  if (jours < 31) return insecable(relatif.format(-Math.floor(jours / 7), 'week'));
+  return dateFrancaise(secondes);
+}
