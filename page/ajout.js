@@ -28,7 +28,7 @@ export function ouvrirAjout(cheminDepose) {
     const actions = element('div', 'fiche-actions');
     const annuler = element('button', 'bouton', 'Annuler');
     annuler.type = 'button';
-    annuler.addEventListener('click', () => nouveau.close());
+    annuler.dataset.action = 'fermer-dialogue';
     const valider = element('button', 'bouton principal', 'Ajouter');
     valider.type = 'submit';
     actions.append(annuler, valider);

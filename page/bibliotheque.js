@@ -1,11 +1,12 @@
 // The library page: search, sort, filters, the player's place when coming back,
 // the first-run welcome.
 
-import { ouvrirAjout } from './ajout.js';
+import { surAction } from './actions.js';
 import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cartes.js';
 import { brancherRecherche, element, icone } from './dom.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
-import { CLES, TRIS, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
+import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
+import { CLES, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
 import { fr } from './typographie.js';
 
 // Runs `f` once the page has painted: a refresh behind never delays what the
@@ -19,6 +20,8 @@ export async function initBibliotheque() {
   const favorisSeulement = document.getElementById('favoris-seulement');
   const sens = document.getElementById('sens');
   const liste = document.getElementById('jeux');
+  remplirListe(tri, TRIS);
+  remplirListe(origine, ORIGINES);
   tri.value = reglages().tri;
   let jeux = [];
   const inverse = () => sens.getAttribute('aria-pressed') === 'true';
@@ -78,12 +81,12 @@ export async function initBibliotheque() {
     afficher();
   });
   for (const champ of [origine, favorisSeulement]) champ.addEventListener('change', afficher);
-  sens.addEventListener('click', () => {
+  surAction('inverser', () => {
     montrerSens(!inverse());
     trie = null;
     afficher();
   });
-  document.querySelector('[data-action="actualiser"]').addEventListener('click', () => actualiser());
+  surAction('actualiser', () => actualiser());
   document.addEventListener('kestravon:catalogue', () => actualiser());
   document.addEventListener('kestravon:marques', () => {
     trie = null;  // a launch changes the order by last game played
@@ -113,8 +116,8 @@ export async function initBibliotheque() {
   trie = null;
   if (place && typeof place === 'object') {
     recherche.value = typeof place.recherche === 'string' ? place.recherche : '';
-    if (TRIS.includes(place.tri)) tri.value = place.tri;
-    origine.value = ['Steam', 'Personnalisé'].includes(place.origine) ? place.origine : '';
+    if (estUnChoix(TRIS, place.tri)) tri.value = place.tri;
+    origine.value = estUnChoix(ORIGINES, place.origine) ? place.origine : '';
     favorisSeulement.checked = place.favoris === true;
     montrerSens(place.inverse === true);
   }
@@ -174,7 +177,7 @@ function premierLancement() {
   const ajouter = element('button', 'bouton principal');
   ajouter.type = 'button';
   ajouter.append(icone('add'), element('span', '', 'Ajouter un jeu'));
-  ajouter.addEventListener('click', () => ouvrirAjout(''));
+  ajouter.dataset.action = 'ajouter';
   section.append(
     element('h2', '', 'Bienvenue dans KESTRAVON'),
     texte,

@@ -1,5 +1,6 @@
 // Game cards, drawn covers, the grid of the library and favourites, and the row of recent games.
 
+import { surAction } from './actions.js';
 import { element, icone } from './dom.js';
 import { GrilleVirtuelle } from './grille.js';
 import { datesDesLancements, dernierePartie, lienDetail } from './jeux.js';
@@ -35,57 +36,37 @@ export function couverture(jeu) {
 // page: a double-click plays instead.
 const DELAI_DOUBLE_CLIC = 300;
 
+// The game each card in the page shows: its buttons act on it.
+const jeuDeCarte = new WeakMap();
+const jeuDe = (dedans) => jeuDeCarte.get(dedans.closest('.carte'));
+
 // A card: a click on it opens the game's page; double-click, Enter and its
-// Play button (shown on hover and focus) start the game.
+// Play button (shown on hover and focus) start the game; its « … » button,
+// a right click and Shift+F10 open its menu (brancherCartes).
 function carteJeu(jeu, estFavori, details = [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')) {
   const carte = element('li', 'carte');
   carte.dataset.executable = jeu.executable;
+  jeuDeCarte.set(carte, jeu);
   const selection = element('button', 'selection');
   selection.type = 'button';
+  selection.dataset.action = 'fiche-carte';
   selection.setAttribute('aria-label', fr`${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
   const nom = element('span', 'nom', jeu.nom);
   nom.title = jeu.nom;  // the whole name, when the card cuts it short
   selection.append(couverture(jeu), nom, element('span', 'details', details));
-  let minuterie;
-  selection.addEventListener('click', (e) => {
-    if (e.detail > 1) return;  // the second click of a double-click
-    clearTimeout(minuterie);
-    minuterie = setTimeout(() => { location.href = lienDetail(jeu); }, e.detail === 1 ? DELAI_DOUBLE_CLIC : 0);
-  });
-  selection.addEventListener('dblclick', () => {
-    clearTimeout(minuterie);
-    jouer(jeu);
-  });
-  selection.addEventListener('keydown', (e) => {
-    if (e.key === 'Enter') {
-      e.preventDefault();
-      jouer(jeu);
-    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
-      e.preventDefault();
-      const cadre = selection.getBoundingClientRect();
-      ouvrirMenuDeJeu(jeu, { x: cadre.left + 12, y: cadre.top + 12 }, selection);
-    }
-  });
   const zone = element('div', 'zone-jouer');
   const bouton = element('button', 'jouer');
   bouton.type = 'button';
+  bouton.dataset.action = 'jouer-carte';
   bouton.setAttribute('aria-label', `Jouer à ${jeu.nom}`);
   bouton.append(icone('open_in_app'), element('span', 'libelle', 'Jouer'));
-  bouton.addEventListener('click', () => jouer(jeu));
   zone.append(bouton);
   const plus = element('button', 'menu-carte');
   plus.type = 'button';
+  plus.dataset.action = 'menu-carte';
   plus.setAttribute('aria-haspopup', 'menu');
   plus.setAttribute('aria-label', `Actions pour ${jeu.nom}`);
   plus.append(icone('more'));
-  plus.addEventListener('click', () => {
-    const cadre = plus.getBoundingClientRect();
-    ouvrirMenuDeJeu(jeu, { x: cadre.left, y: cadre.bottom + 4 }, plus);
-  });
-  carte.addEventListener('contextmenu', (e) => {
-    e.preventDefault();
-    ouvrirMenuDeJeu(jeu, { x: e.clientX, y: e.clientY }, selection);
-  });
   carte.append(selection, zone, plus);
   if (estFavori) {
     const marque = element('span', 'marque-favori');
@@ -98,6 +79,49 @@ function carteJeu(jeu, estFavori, details = [jeu.plateforme, tempsDeJeu(jeu)].fi
     bouton.querySelector('.libelle').textContent = 'Lancement…';
   }
   return carte;
+}
+
+// What cards do, for every card the grids make: one listener of each kind
+// for the page, however many cards come and go.
+export function brancherCartes() {
+  const minuteries = new WeakMap();  // a card's first click, waiting for a second one
+  surAction('fiche-carte', (selection, e) => {
+    if (e.detail > 1) return;  // the second click of a double-click
+    clearTimeout(minuteries.get(selection));
+    const jeu = jeuDe(selection);
+    minuteries.set(selection,
+      setTimeout(() => { location.href = lienDetail(jeu); }, e.detail === 1 ? DELAI_DOUBLE_CLIC : 0));
+  });
+  surAction('jouer-carte', (bouton) => jouer(jeuDe(bouton)));
+  surAction('menu-carte', (plus) => {
+    const cadre = plus.getBoundingClientRect();
+    ouvrirMenuDeJeu(jeuDe(plus), { x: cadre.left, y: cadre.bottom + 4 }, plus);
+  });
+  const selectionVisee = (e) => (e.target instanceof Element ? e.target.closest('.carte .selection') : null);
+  document.addEventListener('dblclick', (e) => {
+    const selection = selectionVisee(e);
+    if (!selection) return;
+    clearTimeout(minuteries.get(selection));
+    jouer(jeuDe(selection));
+  });
+  document.addEventListener('keydown', (e) => {
+    const selection = selectionVisee(e);
+    if (!selection) return;
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      jouer(jeuDe(selection));
+    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      const cadre = selection.getBoundingClientRect();
+      ouvrirMenuDeJeu(jeuDe(selection), { x: cadre.left + 12, y: cadre.top + 12 }, selection);
+    }
+  });
+  document.addEventListener('contextmenu', (e) => {
+    const carte = e.target instanceof Element ? e.target.closest('.carte') : null;
+    if (!carte) return;
+    e.preventDefault();
+    ouvrirMenuDeJeu(jeuDeCarte.get(carte), { x: e.clientX, y: e.clientY }, carte.querySelector('.selection'));
+  });
 }
 
 // The page's grid: cards are kept by what they show, so searching, sorting

@@ -39,7 +39,7 @@ function alerter(texte) {
     const fermer = element('button', 'fermer-alerte', '×');
     fermer.type = 'button';
     fermer.setAttribute('aria-label', 'Fermer le message');
-    fermer.addEventListener('click', () => { alerte.hidden = true; });
+    fermer.dataset.action = 'fermer-alerte';
     alerte.append(element('p', 'texte-alerte'), fermer);
     document.body.append(alerte);
   }

@@ -1,6 +1,5 @@
 // What every page has: its header, the keyboard shortcuts and their list.
 
-import { ouvrirAjout } from './ajout.js';
 import { deplacerDansGrille } from './cartes.js';
 import { dialogue, element, icone } from './dom.js';
 
@@ -46,25 +45,23 @@ export function initEntete(page) {
   ajouter.dataset.action = 'ajouter';
   ajouter.setAttribute('aria-label', 'Ajouter un jeu');
   ajouter.append(icone('add'), element('span', 'libelle', 'Ajouter un jeu'));
-  ajouter.addEventListener('click', () => ouvrirAjout(''));
   const aide = element('button', 'bouton discret');
   aide.type = 'button';
   aide.dataset.action = 'raccourcis';
   aide.setAttribute('aria-label', 'Raccourcis clavier');
   aide.title = 'Raccourcis clavier (?)';
   aide.append(element('span', '', '?'));
-  aide.addEventListener('click', ouvrirRaccourcis);
   entete.append(marque, nav, ajouter, aide);
 }
 
-function ouvrirRaccourcis() {
+export function ouvrirRaccourcis() {
   const d = document.getElementById('raccourcis') ?? (() => {
     const nouveau = dialogue('raccourcis', 'Raccourcis clavier');
     const liste = element('dl', 'raccourcis');
     for (const [touche, effet] of RACCOURCIS) liste.append(element('dt', '', touche), element('dd', '', effet));
     const fermer = element('button', 'bouton', 'Fermer');
     fermer.type = 'button';
-    fermer.addEventListener('click', () => nouveau.close());
+    fermer.dataset.action = 'fermer-dialogue';
     nouveau.append(liste, fermer);
     return nouveau;
   })();

@@ -1,5 +1,6 @@
 // A game's page.
 
+import { surAction } from './actions.js';
 import { couverture } from './cartes.js';
 import { annoncer } from './dom.js';
 import { catalogue, datesDesLancements, dernierePartie } from './jeux.js';
@@ -28,24 +29,24 @@ export async function initDetail() {
   document.getElementById('fiche').hidden = false;
 
   const favori = document.querySelector('[data-action="favori"]');
+  const masquer = document.querySelector('[data-action="masquer"]');
   const montrerFavori = (estFavori) => {
     favori.setAttribute('aria-pressed', String(estFavori));
     favori.querySelector('.icone').src = `icons/${estFavori ? 'favorite_remove' : 'favorite_add'}.svg`;
     favori.querySelector('.libelle').textContent = estFavori ? 'Retirer des favoris' : 'Ajouter aux favoris';
   };
-  montrerFavori(favoris().has(jeu.executable));
-  favori.addEventListener('click', () => montrerFavori(basculerFavori(jeu.executable)));
-  const jouerIci = document.querySelector('[data-action="jouer"]');
-  jouerIci.dataset.executable = jeu.executable;
-  jouerIci.addEventListener('click', () => jouer(jeu));
-  document.querySelector('[data-action="dossier"]').addEventListener('click', () => ouvrirDossier(jeu));
-  const masquer = document.querySelector('[data-action="masquer"]');
   const montrerMasque = (estMasque) => {
     masquer.setAttribute('aria-pressed', String(estMasque));
     masquer.querySelector('.libelle').textContent = estMasque ? 'Afficher dans la bibliothèque' : 'Masquer';
   };
+  montrerFavori(favoris().has(jeu.executable));
   montrerMasque(masques().has(jeu.executable));
-  masquer.addEventListener('click', () => {
+  document.querySelector('[data-action="jouer"]').dataset.executable = jeu.executable;
+
+  surAction('jouer', () => jouer(jeu));
+  surAction('favori', () => montrerFavori(basculerFavori(jeu.executable)));
+  surAction('dossier', () => ouvrirDossier(jeu));
+  surAction('masquer', () => {
     const estMasque = basculerMasque(jeu.executable);
     montrerMasque(estMasque);
     annoncer(estMasque ? fr`« ${jeu.nom} » est masqué de la bibliothèque.`

@@ -5,10 +5,12 @@
 // kept in localStorage. Record data is only ever set as text or as a
 // property, never as markup.
 
-import { initDepot } from './ajout.js';
+import { surAction, brancherActions } from './actions.js';
+import { initDepot, ouvrirAjout } from './ajout.js';
+import { brancherCartes } from './cartes.js';
 import { initBibliotheque } from './bibliotheque.js';
 import { annoncer } from './dom.js';
-import { initClavier, initEntete } from './entete.js';
+import { initClavier, initEntete, ouvrirRaccourcis } from './entete.js';
 import { initFavoris } from './favoris.js';
 import { initDetail } from './fiche.js';
 import { initHistorique } from './historique.js';
@@ -25,8 +27,19 @@ const PAGES = {
   'settings': initReglages,
 };
 
+// What the buttons that every page may show do.
+const ACTIONS_COMMUNES = {
+  'ajouter': () => ouvrirAjout(''),
+  'raccourcis': () => ouvrirRaccourcis(),
+  'fermer-dialogue': (bouton) => bouton.closest('dialog').close(),
+  'fermer-alerte': (bouton) => { bouton.closest('.alerte').hidden = true; },
+};
+
 function initPage() {
   const page = document.body.dataset.page;
+  brancherActions();
+  for (const [nom, faire] of Object.entries(ACTIONS_COMMUNES)) surAction(nom, faire);
+  brancherCartes();
   appliquerDensite();
   initEntete(page);
   initClavier();

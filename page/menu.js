@@ -2,7 +2,10 @@
 // in desktop menus: arrows, Home and End move, Enter chooses, Escape closes
 // and gives the focus back; a choice, a click elsewhere, Tab and scrolling
 // close it.
-let menuOuvert = null;
+
+import { surAction } from './actions.js';
+
+let menuOuvert = null;  // { menu, origine, actions }
 
 function fermerMenu(rendreLeFocus = true) {
   if (!menuOuvert) return;
@@ -19,19 +22,17 @@ export function ouvrirMenu(titre, actions, position, origine) {
   menu.className = 'menu';
   menu.setAttribute('role', 'menu');
   menu.setAttribute('aria-label', titre);
-  for (const { libelle, action } of actions) {
+  actions.forEach(({ libelle }, indice) => {
     const choix = document.createElement('button');
     choix.type = 'button';
     choix.className = 'choix-menu';
+    choix.dataset.action = 'choix-menu';
+    choix.dataset.indice = String(indice);
     choix.setAttribute('role', 'menuitem');
     choix.tabIndex = -1;
     choix.textContent = libelle;
-    choix.addEventListener('click', () => {
-      fermerMenu();
-      action();
-    });
     menu.append(choix);
-  }
+  });
   menu.addEventListener('keydown', (e) => {
     const choix = [...menu.children];
     const i = choix.indexOf(document.activeElement);
@@ -55,10 +56,16 @@ export function ouvrirMenu(titre, actions, position, origine) {
   const { width, height } = menu.getBoundingClientRect();
   menu.style.left = `${Math.max(4, Math.min(position.x, window.innerWidth - width - 4))}px`;
   menu.style.top = `${Math.max(4, Math.min(position.y, window.innerHeight - height - 4))}px`;
-  menuOuvert = { menu, origine };
+  menuOuvert = { menu, origine, actions };
   menu.firstChild.focus({ preventScroll: true });
 }
 
+surAction('choix-menu', (choix) => {
+  if (!menuOuvert || !menuOuvert.menu.contains(choix)) return;
+  const { action } = menuOuvert.actions[Number(choix.dataset.indice)];
+  fermerMenu();
+  action();
+});
 document.addEventListener('pointerdown', (e) => {
   if (menuOuvert && !menuOuvert.menu.contains(e.target)) fermerMenu(false);
 }, true);

@@ -1,5 +1,7 @@
 // The settings page, and the card size every page applies.
 
+import { surAction } from './actions.js';
+import { DENSITES, TRIS, remplirBoutonsRadio, remplirListe } from './choix.js';
 import { annoncer, element, ligneListe } from './dom.js';
 import { catalogue } from './jeux.js';
 import { CLES, basculerMasque, ecrireJson, masques, reglages } from './stockage.js';
@@ -8,6 +10,8 @@ import { fr } from './typographie.js';
 export function initReglages() {
   const formulaire = document.getElementById('reglages');
   const r = reglages();
+  remplirBoutonsRadio(document.getElementById('choix-densite'), 'densite', DENSITES);
+  remplirListe(formulaire.elements.tri, TRIS);
   formulaire.elements.densite.value = r.densite;
   formulaire.elements.tri.value = r.tri;
   formulaire.addEventListener('change', () => {
@@ -18,10 +22,10 @@ export function initReglages() {
   });
   // Clearing asks for a second click within a few seconds.
   const effacement = (action, cle, fait) => {
-    const bouton = document.querySelector(`[data-action="${action}"]`);
-    const libelle = bouton.textContent;
+    let libelle;
     let minuterie;
-    bouton.addEventListener('click', () => {
+    surAction(action, (bouton) => {
+      libelle ??= bouton.textContent;
       if (!bouton.classList.contains('a-confirmer')) {
         bouton.classList.add('a-confirmer');
         bouton.textContent = 'Confirmer l\'effacement';
@@ -55,16 +59,19 @@ async function montrerJeuxMasques() {
       const bouton = element('button', 'bouton', 'Afficher');
       bouton.type = 'button';
       bouton.setAttribute('aria-label', `Afficher ${nom} dans la bibliothèque`);
-      bouton.addEventListener('click', () => {
-        basculerMasque(executable);
-        annoncer(fr`« ${nom} » est de nouveau dans la bibliothèque.`);
-        afficher();
-        liste.querySelector('button')?.focus();
-      });
+      bouton.dataset.action = 'afficher-jeu';
+      bouton.dataset.executable = executable;
       ligne.append(bouton);
       return ligne;
     }) : [element('li', 'vide', fr`Aucun jeu masqué. Le menu « … » d'un jeu permet de le masquer.`)]));
   };
+  surAction('afficher-jeu', (bouton) => {
+    const executable = bouton.dataset.executable;
+    basculerMasque(executable);
+    annoncer(fr`« ${noms.get(executable) ?? executable} » est de nouveau dans la bibliothèque.`);
+    afficher();
+    liste.querySelector('button')?.focus();
+  });
   afficher();
 }
 

@@ -1,4 +1,7 @@
-// What the page keeps itself, in localStorage: settings, favourites, hidden games, history.
+// What the page keeps itself, in localStorage: settings, favourites, hidden
+// games, history.
+
+import { DENSITES, TRIS, estUnChoix } from './choix.js';
 
 export const CLES = {
   catalogue: 'kestravon.catalogue',  // the last scan: shown at once at start and by the other pages
@@ -10,10 +13,6 @@ export const CLES = {
 };
 
 const HISTORIQUE_MAX = 200;
-
-export const TRIS = ['catalogue', 'nom', 'recent', 'temps'];
-
-const DENSITES = ['compacte', 'normale', 'large'];
 
 export function lireJson(stockage, cle, defaut) {
   try {
@@ -37,8 +36,8 @@ export function ecrireJson(stockage, cle, valeur) {
 export function reglages() {
   const r = lireJson(localStorage, CLES.reglages, {});
   return {
-    densite: DENSITES.includes(r.densite) ? r.densite : 'normale',
-    tri: TRIS.includes(r.tri) ? r.tri : 'nom',
+    densite: estUnChoix(DENSITES, r.densite) ? r.densite : 'normale',
+    tri: estUnChoix(TRIS, r.tri) ? r.tri : 'nom',
   };
 }
 
