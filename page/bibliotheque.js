@@ -72,6 +72,8 @@ export async function initBibliotheque() {
     afficher();
     preparerRecherche(jeux);
     if (place) revenirA(place);
+    // How many scans the page has shown: what one behind it changed can be awaited.
+    document.body.dataset.actualisations = String(Number(document.body.dataset.actualisations ?? 0) + 1);
   };
 
   document.getElementById('etat').after(premierLancement());

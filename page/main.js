@@ -46,9 +46,11 @@ function initPage() {
   initDepot();
   // Pages other than the library show a fresh catalogue after an add.
   if (page !== 'index') document.addEventListener('kestravon:catalogue', () => location.reload());
+  // The body says when the page has drawn what it shows (or failed to).
   Promise.resolve()
     .then(() => PAGES[page] && PAGES[page]())
-    .catch((erreur) => annoncer(fr`Erreur : ${(erreur && erreur.message) || erreur}`, true));
+    .catch((erreur) => annoncer(fr`Erreur : ${(erreur && erreur.message) || erreur}`, true))
+    .finally(() => { document.body.dataset.etat = 'prete'; });
 }
 
 initPage();

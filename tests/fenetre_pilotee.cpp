@@ -82,6 +82,11 @@ json FenetrePilotee::evaluer(const std::string& corps, bool attendre_promesse) {
   return json::parse(etat.json_texte, nullptr, false);
 }
 
+void FenetrePilotee::executer(const std::string& instructions) {
+  const json resultat = evaluer(instructions, true);
+  EXPECT_FALSE(resultat.is_object() && resultat.contains("exception")) << instructions << "\n" << resultat;
+}
+
 json FenetrePilotee::appeler(const std::string& appel) {
   return evaluer("return await window.kestravon.api." + appel + ";", true);
 }

@@ -34,6 +34,9 @@ class FenetrePilotee {
   // Runs `corps` (an expression, or with `attendre_promesse` a function body
   // that may await) in the page; its value as JSON, or {"exception": text}.
   nlohmann::ordered_json evaluer(const std::string& corps, bool attendre_promesse = false);
+  // Runs statements in the page (a function body, which may await); the
+  // test fails when they throw.
+  void executer(const std::string& instructions);
   // Calls an operation of window.kestravon.api and awaits its result.
   nlohmann::ordered_json appeler(const std::string& appel);
   // Waits until the expression is true in the page.
@@ -63,6 +66,7 @@ class TestDeFenetre : public testing::Test {
   nlohmann::ordered_json evaluer(const std::string& corps, bool attendre_promesse = false) {
     return fenetre_->evaluer(corps, attendre_promesse);
   }
+  void executer(const std::string& instructions) { fenetre_->executer(instructions); }
   nlohmann::ordered_json appeler(const std::string& appel) { return fenetre_->appeler(appel); }
   bool attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
 

@@ -161,9 +161,9 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
   const std::string accueil = webkit_web_view_get_uri(vue());
 
   // By the page's script, by a link and by a new window.
-  evaluer("(() => { location.href = 'file://" + etranger + "'; return 0; })()");
-  evaluer("(() => { window.open('file://" + etranger + "'); return 0; })()");
-  evaluer("(() => { location.href = 'https://exemple.invalid/'; return 0; })()");
+  executer("location.href = 'file://" + etranger + "';");
+  executer("window.open('file://" + etranger + "');");
+  executer("location.href = 'https://exemple.invalid/';");
   // By the program itself: the policy is the window's, not the page's.
   webkit_web_view_load_uri(vue(), ("file://" + etranger).c_str());
   webkit_web_view_load_html(vue(), "<!doctype html><title>etranger</title>", "file:///tmp/etranger/");
@@ -201,7 +201,7 @@ TEST_F(FenetreTest, EncodagesEtLiensNeSortentPasDesRessources) {
       webkit_web_view_load_uri(vue(), accueil.c_str());
       ASSERT_TRUE(fenetre_->attendre_chargement());
     }
-    evaluer("(() => { location.href = " + json(ui + e.chemin).dump() + "; return 0; })()");
+    executer("location.href = " + json(ui + e.chemin).dump() + ";");
     test::attendre([] { return false; }, 0.3);
     if (e.refuse) {
       EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil) << e.chemin;

@@ -42,7 +42,7 @@ class PageTest : public test::TestDeFenetre {
     stocker_jeux_perso({{"Mon Jeu Perso", R"(C:\Perso\perso.exe)"}});
     // The page's storage outlives windows: each test starts from an empty one.
     ouvrir("settings.html");
-    evaluer("(() => { localStorage.clear(); sessionStorage.clear(); return 0; })()");
+    executer("localStorage.clear(); sessionStorage.clear();");
     fenetre_.reset();
   }
   void stocker_jeux_perso(const std::vector<std::pair<std::string, std::string>>& jeux) {
@@ -57,6 +57,18 @@ class PageTest : public test::TestDeFenetre {
     test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   }
 
+  // Waits until the library or favourites grid shows `n` cards.
+  bool attendre_cartes(int n) {
+    return attendre_vrai("document.querySelectorAll('#jeux .carte').length === " + std::to_string(n));
+  }
+  // Waits until the page has drawn what it shows at start.
+  bool attendre_page_prete() { return attendre_vrai("document.body.dataset.etat === 'prete'"); }
+  // How many scans the library has shown; waits for one more than `avant`.
+  int actualisations() { return std::stoi(evaluer("document.body.dataset.actualisations ?? '0'").get<std::string>()); }
+  bool attendre_actualisation(int avant) {
+    return attendre_vrai("Number(document.body.dataset.actualisations ?? 0) > " + std::to_string(avant));
+  }
+
   json noms_affiches() {
     return evaluer("[...document.querySelectorAll('#jeux .carte .nom')].map((e) => e.textContent)");
   }
@@ -69,8 +81,8 @@ class PageTest : public test::TestDeFenetre {
     ASSERT_TRUE(fenetre_->attendre_chargement());
   }
   void saisir(const std::string& selecteur, const std::string& valeur, const std::string& evenement = "input") {
-    evaluer("(() => { const e = document.querySelector(" + json(selecteur).dump() + "); e.value = " +
-            json(valeur).dump() + "; e.dispatchEvent(new Event('" + evenement + "', {bubbles: true})); return 0; })()");
+    executer("const e = document.querySelector(" + json(selecteur).dump() + "); e.value = " + json(valeur).dump() +
+             "; e.dispatchEvent(new Event('" + evenement + "', {bubbles: true}));");
   }
   // A script expression: the card of the game whose card shows `texte`.
   static std::string carte(const std::string& texte) {
@@ -79,18 +91,18 @@ class PageTest : public test::TestDeFenetre {
   }
   // Opens a game's page by a click on the card `carte_js` (a script expression).
   void ouvrir_fiche(const std::string& carte_js) {
-    evaluer("(() => { " + carte_js + ".querySelector('.selection').click(); return 0; })()");
+    executer(carte_js + ".querySelector('.selection').click();");
     attendre_page("game-detail.html");
     ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   }
   void cliquer(const std::string& selecteur) {
-    evaluer("(() => { document.querySelector(" + json(selecteur).dump() + ").click(); return 0; })()");
+    executer("document.querySelector(" + json(selecteur).dump() + ").click();");
   }
 };
 
 TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   // A to Z at first; the catalogue's own order is one choice away.
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Portal 2"}));
   saisir("#tri", "catalogue", "change");
@@ -123,12 +135,12 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
 
 TEST_F(PageTest, RechercheTriEtFiltres) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   saisir("#recherche", "por");
   EXPECT_EQ(noms_affiches(), json::array({"Portal 2"}));
-  evaluer(
-      "(() => { document.querySelector('#recherche').dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', "
-      "bubbles: true})); return 0; })()");
+  executer(
+      "document.querySelector('#recherche').dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', "
+      "bubbles: true}));");
   EXPECT_EQ(noms_affiches().size(), 4u);
   saisir("#tri", "nom", "change");
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Portal 2"}));
@@ -143,9 +155,9 @@ TEST_F(PageTest, RechercheTriEtFiltres) {
   saisir("#origine", "Personnalisé", "change");
   EXPECT_EQ(noms_affiches(), json::array({"Mon Jeu Perso"}));
   saisir("#origine", "", "change");
-  evaluer(
-      "(() => { const c = document.querySelector('#favoris-seulement'); c.checked = true; c.dispatchEvent(new "
-      "Event('change')); return 0; })()");
+  executer(
+      "const c = document.querySelector('#favoris-seulement'); c.checked = true; c.dispatchEvent(new "
+      "Event('change'));");
   EXPECT_EQ(noms_affiches(), json::array());
   EXPECT_TRUE(
       evaluer("document.getElementById('etat').textContent").get<std::string>().starts_with("Aucun jeu ne correspond"));
@@ -157,7 +169,7 @@ TEST_F(PageTest, RechercheSansCasseNiAccents) {
                       {"Ōkami HD", R"(C:\Accents\b.exe)"},
                       {"Œuvre Straße", R"(C:\Accents\c.exe)"}});
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 6"));
+  ASSERT_TRUE(attendre_cartes(6));
   const struct {
     const char* saisie;
     std::vector<std::string> noms;
@@ -175,7 +187,7 @@ TEST_F(PageTest, RechercheSansCasseNiAccents) {
 
 TEST_F(PageTest, AjouterUnJeu) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   cliquer("[data-action=ajouter]");
   ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
   saisir("#ajout input[name=nom]", "Nouveau");
@@ -192,7 +204,7 @@ TEST_F(PageTest, AjouterUnJeu) {
   saisir("#ajout input[name=chemin]", "C:/Jeux/nouveau.exe");
   cliquer("#ajout button[type=submit]");
   // The new game shows without a restart.
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
+  ASSERT_TRUE(attendre_cartes(5));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Nouveau", "Portal 2"}));
 }
@@ -200,14 +212,14 @@ TEST_F(PageTest, AjouterUnJeu) {
 TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   const std::string liste = test::Monde::lire(monde_.travail() + "/jeux_perso.json");
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   cliquer("[data-action=ajouter]");
   ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
   const std::string message = "document.querySelector('#ajout .message-erreur').textContent";
   auto soumettre = [&](const std::string& nom, const std::string& chemin) {
     saisir("#ajout input[name=nom]", nom);
     saisir("#ajout input[name=chemin]", chemin);
-    evaluer("(() => { document.querySelector('#ajout .message-erreur').textContent = ''; return 0; })()");
+    executer("document.querySelector('#ajout .message-erreur').textContent = '';");
     cliquer("#ajout button[type=submit]");
     EXPECT_TRUE(attendre_vrai(message + " !== ''")) << nom << " " << chemin;
   };
@@ -246,7 +258,7 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   EXPECT_EQ(evaluer("document.querySelector('#ajout button[type=submit]').textContent"), "Ajouter quand même");
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json").find("notes.txt"), std::string::npos);
   cliquer("#ajout button[type=submit]");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
+  ASSERT_TRUE(attendre_cartes(5));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
   EXPECT_EQ(noms_affiches()[3], "Notes");
 }
@@ -269,7 +281,7 @@ TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
   saisir("#ajout input[name=nom]", "Premier");
   saisir("#ajout input[name=chemin]", R"(C:\Jeux\premier.exe)");
   cliquer("#ajout button[type=submit]");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 1"));
+  ASSERT_TRUE(attendre_cartes(1));
   EXPECT_EQ(evaluer("document.getElementById('premier-lancement').hidden"), true);
 }
 
@@ -288,14 +300,12 @@ TEST_F(PageTest, TypographieFrancaise) {
   })())JS";
   for (const char* page : {"index.html", "favorites.html", "history.html", "mods.html", "settings.html"}) {
     ouvrir(page);
-    ASSERT_TRUE(
-        attendre_vrai("document.readyState === 'complete' && document.querySelector('.entete').children.length > 0"));
-    test::attendre([] { return false; }, 0.5);
+    ASSERT_TRUE(attendre_page_prete()) << page;
     EXPECT_EQ(evaluer(espaces_ordinaires), json::array()) << page;
   }
   // Texts the page makes as it goes: the add form's refusals, an error, a launch.
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   cliquer("[data-action=ajouter]");
   saisir("#ajout input[name=nom]", "Encore");
   saisir("#ajout input[name=chemin]", R"(C:\Perso\perso.exe)");
@@ -306,13 +316,13 @@ TEST_F(PageTest, TypographieFrancaise) {
 
 TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   // The last games played, by Steam's record, head the library.
   const std::string recents = "[...document.querySelectorAll('#jeux-recents .nom')].map((e) => e.textContent)";
   EXPECT_EQ(evaluer(recents), json::array({"Celeste", "Portal 2"}));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
-  evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
+  executer(carte("Portal 2") + ".querySelector('.jouer').click();");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('annonce').textContent"), "«\u202F\u2068Portal 2\u2069\u202F» est lancé.");
   // The desktop's open action really ran: the recording application got the game.
@@ -340,25 +350,26 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
 
 TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
   const std::string portal = carte("Portal 2");
   // A double-click as the toolkit delivers it: two clicks, then dblclick.
-  evaluer("(() => { const s = " + portal +
-          ".querySelector('.selection');"
-          "for (const detail of [1, 2]) s.dispatchEvent(new MouseEvent('click', {bubbles: true, detail}));"
-          "s.dispatchEvent(new MouseEvent('dblclick', {bubbles: true, detail: 2})); return 0; })()");
+  executer("const s = " + portal +
+           ".querySelector('.selection');"
+           "for (const detail of [1, 2]) s.dispatchEvent(new MouseEvent('click', {bubbles: true, detail}));"
+           "s.dispatchEvent(new MouseEvent('dblclick', {bubbles: true, detail: 2}));");
   ASSERT_TRUE(attendre_vrai(portal + ".classList.contains('lancement')"));
   EXPECT_EQ(evaluer(portal + ".querySelector('.jouer').textContent"), "Lancement…");
   // Play again at once, and by Enter: still one launch.
   cliquer(".carte.lancement .jouer");
-  evaluer("(() => { " + portal +
-          ".querySelector('.selection').dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
-          "return 0; })()");
+  executer(portal +
+           ".querySelector('.selection').dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));");
   const std::string exe = monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Portal2/Portal2.exe\n";
   EXPECT_EQ(test::attendre_lancement(), exe);
-  test::attendre([] { return false; }, 1);
+  // Once the card is ready to play again, the requests made meanwhile have
+  // all been ignored, and the first click's wait for a second one is long over.
+  ASSERT_TRUE(attendre_vrai("!document.querySelector('.carte.lancement')"));
   EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()), exe);
   EXPECT_NE(std::string(webkit_web_view_get_uri(fenetre_->vue())).find("index.html"), std::string::npos)
       << "the double-click also opened the game's page";
@@ -368,7 +379,7 @@ TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   EXPECT_EQ(evaluer(portal + ".querySelector('.jouer').textContent"), "Jouer");
 
   // One click on the card opens the game's page.
-  evaluer("(() => { " + portal + ".querySelector('.selection').click(); return 0; })()");
+  executer(portal + ".querySelector('.selection').click();");
   attendre_page("game-detail.html");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
@@ -387,10 +398,9 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
   // Only the cards in and near view are in the page; they come as it scrolls.
   EXPECT_LT(evaluer("document.querySelectorAll('#jeux .carte').length").get<int>(), 63);
   const std::string jeu_40 = carte("Jeu 40");
-  evaluer("(() => { scrollTo(0, 1900); return 0; })()");
+  executer("scrollTo(0, 1900);");
   ASSERT_TRUE(attendre_vrai(jeu_40 + " !== undefined"));
-  evaluer("(() => { const s = " + jeu_40 +
-          ".querySelector('.selection'); s.focus(); s.scrollIntoView({block: 'center'}); return 0; })()");
+  executer("const s = " + jeu_40 + ".querySelector('.selection'); s.focus(); s.scrollIntoView({block: 'center'});");
   const double haut = evaluer(jeu_40 + ".getBoundingClientRect().top");
   ASSERT_GT(evaluer("window.scrollY").get<double>(), 1000);
   const std::string retrouvee = "document.activeElement === " + jeu_40 + "?.querySelector('.selection') && Math.abs(" +
@@ -398,38 +408,40 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
 
   // Backspace, a real key press, goes back from the game's page, to the page
   // kept in the engine's page cache: the very same page, at once.
-  evaluer("(() => { window.gardeeEnCache = true; return 0; })()");
+  executer("window.gardeeEnCache = true;");
+  const int scans = actualisations();
   ouvrir_fiche(jeu_40);
   fenetre_->appuyer(GDK_KEY_BackSpace);
   attendre_page("index.html");
   EXPECT_EQ(evaluer("window.gardeeEnCache === true"), true);
   EXPECT_TRUE(attendre_vrai(retrouvee));
-  test::attendre([] { return false; }, 1);  // the scan behind it keeps the place too
+  ASSERT_TRUE(attendre_actualisation(scans));  // the scan behind it keeps the place too
   EXPECT_TRUE(attendre_vrai(retrouvee));
   fenetre_->capture("page-retour");
 
   // Alt+Left too, and the search is kept.
   saisir("#recherche", "jeu 4");
   EXPECT_EQ(noms_affiches().size(), 10u);
+  const int scans_recherche = actualisations();
   ouvrir_fiche("document.querySelector('#jeux .carte:first-child')");
-  evaluer(
-      "(() => { document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowLeft', altKey: true, "
-      "bubbles: true})); return 0; })()");
+  executer(
+      "document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowLeft', altKey: true, "
+      "bubbles: true}));");
   attendre_page("index.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 10"));
+  ASSERT_TRUE(attendre_cartes(10));
   EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
   // The scan behind it changes nothing the player sees.
-  test::attendre([] { return false; }, 1);
+  ASSERT_TRUE(attendre_actualisation(scans_recherche));
   EXPECT_EQ(noms_affiches().size(), 10u);
 
   // Back to the library by its link, a page loaded anew: the same place,
   // search and focus, before any scan.
-  evaluer("(() => { const s = " + jeu_40 + ".querySelector('.selection'); s.focus(); scrollTo(0, 0); return 0; })()");
+  executer("const s = " + jeu_40 + ".querySelector('.selection'); s.focus(); scrollTo(0, 0);");
   const double haut_filtre = evaluer(jeu_40 + ".getBoundingClientRect().top");
   ouvrir_fiche("document.querySelector('#jeux .carte:first-child')");
   cliquer(".entete a[href='index.html']");
   attendre_page("index.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 10"));
+  ASSERT_TRUE(attendre_cartes(10));
   EXPECT_EQ(evaluer("document.getElementById('recherche').value"), "jeu 4");
   EXPECT_TRUE(attendre_vrai("document.activeElement === " + jeu_40 + "?.querySelector('.selection') && Math.abs(" +
                             jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
@@ -440,11 +452,11 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
 TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {
   const std::string liste_avant = test::Monde::lire(monde_.travail() + "/jeux_perso.json");
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   const std::string menu = "[...document.querySelectorAll('.menu [role=menuitem]')].map((c) => c.textContent)";
-  evaluer("(() => { const r = " + carte("Celeste") + ".getBoundingClientRect(); " + carte("Celeste") +
-          ".dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true, clientX: r.left + 20, "
-          "clientY: r.top + 20})); return 0; })()");
+  executer("const r = " + carte("Celeste") + ".getBoundingClientRect(); " + carte("Celeste") +
+           ".dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true, clientX: r.left + 20, "
+           "clientY: r.top + 20}));");
   EXPECT_EQ(evaluer(menu),
             json::array({"Jouer", "Ajouter aux favoris", "Ouvrir le dossier", "Voir la fiche", "Masquer"}));
   EXPECT_EQ(evaluer("document.activeElement.textContent"), "Jouer");
@@ -458,24 +470,24 @@ TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {
 
   // The "…" button: a favourite, then hidden.
   const auto choisir = [&](const std::string& jeu, const std::string& choix) {
-    evaluer("(() => { " + carte(jeu) + ".querySelector('.menu-carte').click(); return 0; })()");
-    evaluer("(() => { [...document.querySelectorAll('.menu [role=menuitem]')].find((c) => c.textContent === " +
-            json(choix).dump() + ").click(); return 0; })()");
+    executer(carte(jeu) + ".querySelector('.menu-carte').click();");
+    executer("[...document.querySelectorAll('.menu [role=menuitem]')].find((c) => c.textContent === " +
+             json(choix).dump() + ").click();");
   };
   choisir("Celeste", "Ajouter aux favoris");
   EXPECT_TRUE(attendre_vrai(carte("Celeste") + ".querySelector('.marque-favori') !== null"));
   choisir("Celeste", "Masquer");
-  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 3"));
+  EXPECT_TRUE(attendre_cartes(3));
   EXPECT_EQ(noms_affiches(), json::array({"Hades", "Mon Jeu Perso", "Portal 2"}));
   EXPECT_EQ(evaluer("document.getElementById('etat').textContent"), "3 jeux · 1 masqué (Réglages, Jeux masqués)");
   choisir("Mon Jeu Perso", "Masquer");
-  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 2"));
+  EXPECT_TRUE(attendre_cartes(2));
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json"), liste_avant);
 
   // Still hidden in a new window, and on the favourites page.
   fenetre_.reset();
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 2"));
+  ASSERT_TRUE(attendre_cartes(2));
   ouvrir("favorites.html");
   EXPECT_TRUE(attendre_vrai("document.getElementById('etat').textContent.includes('1 masqué')"));
   EXPECT_EQ(evaluer("document.querySelectorAll('#jeux .carte').length"), 0);
@@ -489,7 +501,7 @@ TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {
   cliquer("#jeux-masques button");
   EXPECT_EQ(evaluer(masques), json::array({"Mon Jeu Perso"}));
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 3"));
+  ASSERT_TRUE(attendre_cartes(3));
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Portal 2"}));
 }
 
@@ -512,7 +524,7 @@ TEST_F(PageTest, LesActualisationsNeFontPasGrandirLaPage) {
   const json elements = evaluer("document.getElementsByTagName('*').length");
   const json cartes = evaluer("document.querySelectorAll('#jeux .carte').length");
   EXPECT_LT(cartes.get<int>(), 60);
-  evaluer("(() => { document.querySelector('#jeux .carte').dataset.temoin = 'premiere'; return 0; })()");
+  executer("document.querySelector('#jeux .carte').dataset.temoin = 'premiere';");
   for (int i = 0; i < 10; ++i) {
     ASSERT_EQ(evaluer(actualiser), true);
     ASSERT_TRUE(attendre_vrai(fini));
@@ -530,16 +542,14 @@ TEST_F(PageTest, ValeursQueLaPageNePeutPasMontrer) {
   liste[0]["dernier_lancement"] = 1e308;
   test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   ouvrir("settings.html");
-  evaluer(
-      "(() => { const j = {nom: 'Fantôme', plateforme: 'Steam', executable: 'C:\\\\f.exe', banniere: '',"
+  executer(
+      "const j = {nom: 'Fantôme', plateforme: 'Steam', executable: 'C:\\\\f.exe', banniere: '',"
       " temps_de_jeu: '0h', dernier_lancement: 0};"
       " localStorage.setItem('kestravon.catalogue', JSON.stringify([j, j, j]));"
-      " localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));"
-      " return 0; })()");
+      " localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));");
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '4 jeux'"));
-  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"))
-      << evaluer("document.querySelectorAll('#jeux .carte').length");
+  EXPECT_TRUE(attendre_cartes(4)) << evaluer("document.querySelectorAll('#jeux .carte').length");
   EXPECT_EQ(evaluer("document.body.textContent.includes('Invalid')"), false);
   ouvrir_fiche(carte("Mon Jeu Perso"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-derniere').textContent"), "Inconnue");
@@ -557,7 +567,7 @@ TEST_F(PageTest, UnReglageChoisiNeFaitRienBouger) {
       " const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].join(' '); })";
   ASSERT_TRUE(attendre_vrai("document.querySelector('#jeux-masques li') !== null"));
   const json avant = evaluer(boites);
-  evaluer("(() => { document.querySelector('input[value=large]').click(); return 0; })()");
+  executer("document.querySelector('input[value=large]').click();");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
   EXPECT_EQ(evaluer(boites), avant);
   saisir("#reglages select", "temps", "change");
@@ -568,10 +578,10 @@ TEST_F(PageTest, UnReglageChoisiNeFaitRienBouger) {
 
 TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
-  evaluer("(() => { " + carte("Celeste") + ".querySelector('.selection').focus(); return 0; })()");
+  executer(carte("Celeste") + ".querySelector('.selection').focus();");
   fenetre_->appuyer(GDK_KEY_Return);  // a real key press, through GTK to the focused card
   EXPECT_EQ(test::attendre_lancement(),
             monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste/Celeste.exe\n");
@@ -579,9 +589,9 @@ TEST_F(PageTest, EntreeJoueLeJeuChoisi) {
 
 TEST_F(PageTest, UneErreurDeLancementEstMontree) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   fs::remove(monde_.drive_c() + "/Steam/steamapps/common/Portal2/Portal2.exe");
-  evaluer("(() => { " + carte("Portal 2") + ".querySelector('.jouer').click(); return 0; })()");
+  executer(carte("Portal 2") + ".querySelector('.jouer').click();");
   // An alert that names the game and what to do, and stays until dismissed.
   const std::string texte = "document.querySelector('#alerte .texte-alerte').textContent";
   ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
@@ -593,7 +603,13 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
             "\u2069). S'il a été déplacé ou "
             R"(réinstallé ailleurs, )"
             R"(ajoutez de nouveau le jeu avec son nouveau chemin.)");
-  test::attendre([] { return false; }, 4);
+  // News go by (a favourite marked from the card's menu); the alert stays.
+  executer(carte("Celeste") + ".querySelector('.menu-carte').click();");
+  executer(
+      "[...document.querySelectorAll('.menu [role=menuitem]')].find((c) => c.textContent === "
+      "'Ajouter aux favoris').click();");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('annonce').hidden"));
+  ASSERT_TRUE(attendre_vrai("document.getElementById('annonce').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('alerte').hidden"), false);
   fenetre_->capture("page-alerte");
   cliquer("#alerte .fermer-alerte");
@@ -602,7 +618,7 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
 
 TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   ouvrir_fiche(carte("Portal 2"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
   EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "12,0\u00A0h");
@@ -614,23 +630,23 @@ TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
 
   cliquer("a.lien-nav[href='settings.html']");
   attendre_page("settings.html");
-  evaluer(
-      "(() => { const f = document.getElementById('reglages'); f.elements.densite.value = 'large'; "
-      "f.elements.tri.value = 'nom'; f.dispatchEvent(new Event('change')); return 0; })()");
+  executer(
+      "const f = document.getElementById('reglages'); f.elements.densite.value = 'large'; "
+      "f.elements.tri.value = 'nom'; f.dispatchEvent(new Event('change'));");
 
   // A new window, with its own web process, on the same storage.
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   EXPECT_EQ(evaluer("document.body.dataset.densite"), "large");
   EXPECT_EQ(evaluer("document.getElementById('tri').value"), "nom");
   EXPECT_EQ(noms_affiches()[0], "Celeste");
-  evaluer(
-      "(() => { const c = document.querySelector('#favoris-seulement'); c.checked = true; c.dispatchEvent(new "
-      "Event('change')); return 0; })()");
+  executer(
+      "const c = document.querySelector('#favoris-seulement'); c.checked = true; c.dispatchEvent(new "
+      "Event('change'));");
   EXPECT_EQ(noms_affiches(), json::array({"Portal 2"}));
   cliquer("a.lien-nav[href='favorites.html']");
   attendre_page("favorites.html");
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 1"));
+  ASSERT_TRUE(attendre_cartes(1));
 }
 
 TEST_F(PageTest, ChaquePageDepuisLaNavigation) {
@@ -645,7 +661,7 @@ TEST_F(PageTest, ChaquePageDepuisLaNavigation) {
     attendre_page(fichier);
     EXPECT_EQ(evaluer("document.querySelector('h1').textContent"), titre);
     EXPECT_EQ(evaluer("document.querySelector('a.lien-nav[aria-current=page]').getAttribute('href')"), fichier);
-    test::attendre([] { return false; }, 0.3);  // let the page settle for its screenshot
+    ASSERT_TRUE(attendre_page_prete()) << fichier;
     const std::string nom = fichier;
     EXPECT_EQ(fenetre_->capture("page-" + nom.substr(0, nom.find('.'))), 0x0F1015u);
   }
@@ -683,7 +699,7 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
   for (const auto& c : cas) {
     std::error_code ignore;
     fs::remove(test::journal_des_lancements(), ignore);
-    evaluer("(() => { document.getElementById('alerte')?.remove(); return 0; })()");
+    executer("document.getElementById('alerte')?.remove();");
     cliquer(std::string("#mods button[aria-label='Ouvrir le dossier de ") + c.nom + "']");
     if (c.ouvert.empty()) {
       ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') !== null"));
@@ -691,7 +707,7 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
                 "Le dossier de «\u202F\u2068Sans dossier\u2069\u202F» est inconnu\u202F: son chemin "
                 "«\u202F\u2068seul.exe\u2069\u202F» ne "
                 "nomme aucun dossier.");
-      test::attendre([] { return false; }, 0.5);
+      // Said before anything is asked of the program: nothing was opened.
       EXPECT_FALSE(fs::exists(test::journal_des_lancements())) << "the game itself was started";
     } else {
       EXPECT_EQ(test::attendre_lancement(), c.ouvert + "\n") << c.nom;
@@ -701,17 +717,17 @@ TEST_F(PageTest, OuvrirLeDossierDuJeuPasCeluiDeL_Executable) {
 
 TEST_F(PageTest, ClavierEtFenetreEtroite) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   // Real key presses, through GTK. "/" goes to the search field, Escape clears it.
-  evaluer("(() => { document.querySelector('.selection').focus(); return 0; })()");
+  executer("document.querySelector('.selection').focus();");
   fenetre_->appuyer(GDK_KEY_slash);
   ASSERT_TRUE(attendre_vrai("document.activeElement.id === 'recherche'"));
   saisir("#recherche", "cel");
   EXPECT_EQ(noms_affiches(), json::array({"Celeste"}));
   fenetre_->appuyer(GDK_KEY_Escape);
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   // Arrows move through the grid.
-  evaluer("(() => { document.querySelector('#jeux .selection').focus(); return 0; })()");
+  executer("document.querySelector('#jeux .selection').focus();");
   fenetre_->appuyer(GDK_KEY_Right);
   const std::string indice = "[...document.querySelectorAll('#jeux .selection')].indexOf(document.activeElement)";
   ASSERT_TRUE(attendre_vrai(indice + " === 1"));
@@ -722,7 +738,7 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
   ASSERT_TRUE(attendre_vrai("document.getElementById('raccourcis') && document.getElementById('raccourcis').open"));
   EXPECT_NE(evaluer("document.getElementById('raccourcis').textContent").get<std::string>().find("Rechercher"),
             std::string::npos);
-  evaluer("(() => { document.getElementById('raccourcis').close(); return 0; })()");
+  executer("document.getElementById('raccourcis').close();");
 
   // 800x600: still usable, nothing runs off the side.
   gtk_window_resize(GTK_WINDOW(fenetre_->fenetre()), 800, 600);
@@ -738,7 +754,7 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
 
 TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 4"));
+  ASSERT_TRUE(attendre_cartes(4));
   evaluer(
       "(() => { const d = new DataTransfer(); d.setData('text/uri-list', 'file:///home/joueur/Jeux/Mon%20jeu.exe');"
       "window.dispatchEvent(new DragEvent('drop', {dataTransfer: d, bubbles: true, cancelable: true})); return 0; "
@@ -749,7 +765,7 @@ TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
 
 TEST_F(PageTest, EffacerLesFavorisDemandeConfirmation) {
   ouvrir("settings.html");
-  evaluer("(() => { localStorage.setItem('kestravon.favoris', '[\"x\"]'); return 0; })()");
+  executer("localStorage.setItem('kestravon.favoris', '[\"x\"]');");
   cliquer("[data-action=effacer-favoris]");
   EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), "[\"x\"]");  // the first click only asks
   EXPECT_EQ(evaluer("document.querySelector('[data-action=effacer-favoris]').textContent"), "Confirmer l'effacement");
@@ -769,7 +785,7 @@ TEST_F(PageTest, LesNomsQuiMententEtLesNomsImmenses) {
   test::Monde::ecrire(monde_.drive_c() + "/Immense/immense.exe", "MZ");
   stocker_jeux_perso({{menteur, "C:\\" + dossier + "\\menteur.exe"}, {immense, R"(C:\Immense\immense.exe)"}});
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
+  ASSERT_TRUE(attendre_cartes(5));
   // The game page: the path's controls shown, never acted on.
   ouvrir_fiche(carte("exe.tfosorcim"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-executable').textContent"),
@@ -783,9 +799,9 @@ TEST_F(PageTest, LesNomsQuiMententEtLesNomsImmenses) {
   cliquer("[data-action=masquer]");
   // An alert naming the huge game: bounded, and its close button in the window.
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 5"));
+  ASSERT_TRUE(attendre_cartes(5));
   std::filesystem::remove(monde_.drive_c() + "/Immense/immense.exe");
-  evaluer("(() => { " + carte("NNNN") + ".querySelector('.jouer').click(); return 0; })()");
+  executer(carte("NNNN") + ".querySelector('.jouer').click();");
   ASSERT_TRUE(attendre_vrai("document.getElementById('alerte') && !document.getElementById('alerte').hidden"));
   EXPECT_LT(evaluer("document.querySelector('#alerte .texte-alerte').textContent.length").get<int>(), 1000);
   EXPECT_EQ(evaluer("(() => { const r = document.querySelector('.fermer-alerte').getBoundingClientRect();"
@@ -811,7 +827,7 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   }
   stocker_jeux_perso(jeux);
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 9"));
+  ASSERT_TRUE(attendre_cartes(9));
   const json affiches = noms_affiches();
   for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
@@ -821,7 +837,10 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   // The detail page too.
   ouvrir_fiche(carte("onerror"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), noms[0]);
-  test::attendre([] { return false; }, 0.5);
+  // A name taken for markup would have put in an image that fails to load: once
+  // one put in now has failed, its handler would have run.
+  ASSERT_TRUE(attendre_page_prete());
+  executer("await new Promise((fini) => { const i = new Image(); i.onerror = fini; i.src = 'x'; });");
   EXPECT_EQ(evaluer("typeof window.pirate"), "undefined");
 }
 
@@ -851,7 +870,7 @@ TEST_F(PageTest, ChaqueEcritureADesGlyphes) {
   })";
   const std::string caracteres = "原日本語のゲ한국عربية🎮🚀";
   ouvrir();
-  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte').length === 7"));
+  ASSERT_TRUE(attendre_cartes(7));
   EXPECT_EQ(evaluer("(" + sans_glyphe + ")('.carte .nom', " + json(caracteres).dump() + ")"), json::array());
   fenetre_->capture("page-ecritures");
   ouvrir_fiche(carte("日本語"));
