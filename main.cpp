@@ -15,8 +15,7 @@ int main() {
     // Not checked: a missing page shows what the engine shows for a missing file.
     const std::string page = platform::chemin_natif(chemin_html).value_or(chemin_html);
     const LauncherAPI api;
-    Fenetre fenetre({.titre = "KESTRAVON", .page = page, .largeur = 1280, .hauteur = 720, .couleur_fond = "#0f1015"},
-                    api);
+    Fenetre fenetre(options_du_lanceur(page), api);
     fenetre.demarrer();
   } catch (const std::exception& e) {  // no display, or no working directory
     signaler_echec_du_demarrage(e.what());

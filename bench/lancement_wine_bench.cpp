@@ -15,8 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/script_page.hpp"
 #include "launcher/launcher_api.hpp"
+#include "tests/boucle.hpp"
+#include "tests/script_dans_la_page.hpp"
 #include "window/fenetre.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
 
@@ -25,15 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-void tourner(int ms) {
-  const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
-  while (Horloge::now() < fin) {
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(500);
-  }
-}
+using kestravon::test::tourner;
 
 std::string evaluer(WebKitWebView* vue, const std::string& script) {
-  return kestravon::bench::evaluer_texte(vue, script, tourner);
+  return kestravon::test::texte_dans_la_page(vue, script);
 }
 
 }  // namespace
@@ -66,8 +62,7 @@ int main(int argc, char** argv) {
   if (chdir((racine / "travail").c_str()) != 0) return 1;
 
   const kestravon::LauncherAPI api;
-  kestravon::Fenetre fenetre({"KESTRAVON", std::string(KESTRAVON_UI_SOURCE) + "/index.html", 1280, 720, "#0f1015"},
-                             api);
+  kestravon::Fenetre fenetre(kestravon::options_du_lanceur(std::string(KESTRAVON_UI_SOURCE) + "/index.html"), api);
   WebKitWebView* vue = fenetre.impl().vue;
   while (evaluer(vue, "document.querySelectorAll('.carte .jouer').length") != "1") tourner(20);
 

@@ -14,7 +14,6 @@
 // (scripts/bench.sh gives it Xvfb).
 // Usage: bench_page [UI_FOLDER]   (default: the source tree's ui/)
 #include <gtk/gtk.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,8 +30,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/monde_synthetique.hpp"
-#include "bench/script_page.hpp"
 #include "launcher/launcher_api.hpp"
+#include "tests/boucle.hpp"
+#include "tests/processus.hpp"
+#include "tests/script_dans_la_page.hpp"
 #include "tests/touche_gtk.hpp"
 #include "window/fenetre.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
@@ -76,12 +77,7 @@ double maintenant_ms() {
   return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void tourner(int ms) {
-  const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
-  while (Horloge::now() < fin) {
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(300);
-  }
-}
+using kestravon::test::tourner;
 
 double mediane(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -170,13 +166,13 @@ struct Fenetre {
   WebKitWebView* vue;
 
   explicit Fenetre(const std::string& ui)
-      : fenetre({"KESTRAVON", ui + "/index.html", 1280, 720, "#0f1015"}, api), vue(fenetre.impl().vue) {
+      : fenetre(kestravon::options_du_lanceur(ui + "/index.html"), api), vue(fenetre.impl().vue) {
     WebKitUserScript* script = webkit_user_script_new(kScriptMesure, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(vue), script);
     webkit_user_script_unref(script);
   }
-  std::string evaluer(const std::string& script) { return kestravon::bench::evaluer_texte(vue, script, tourner); }
+  std::string evaluer(const std::string& script) { return kestravon::test::texte_dans_la_page(vue, script); }
   double nombre(const std::string& script) {
     const std::string t = evaluer(script);
     return t == "null" || t == "undefined" ? 0 : std::stod(t);
@@ -305,44 +301,21 @@ int session(const std::string& ui) {
 
 // ---------------------------------------------------------------- parent
 
-struct Sortie {
-  int code;
-  std::string texte;
-};
-
 // Runs this program again in `mode`, in the world's working folder, with a
 // private page storage (emptied first unless `garder` says to keep what the
-// previous run left, as a player's next start would); its output is returned.
-Sortie enfant(const std::string& soi, const std::string& mode, const std::string& ui, const kestravon::bench::Monde& m,
-              bool garder = false) {
-  int tube[2];
-  if (pipe(tube) != 0) return {-1, ""};
+// previous run left, as a player's next start would).
+kestravon::test::Execution enfant(const std::string& soi, const std::string& mode, const std::string& ui,
+                                  const kestravon::bench::Monde& m, bool garder = false) {
   const std::string donnees = m.racine + "/donnees-page";
   if (!garder) fs::remove_all(donnees);
   fs::create_directories(donnees + "/cache");
   char t0[64];
   std::snprintf(t0, sizeof t0, "%.3f", maintenant_ms());
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(tube[1], STDOUT_FILENO);
-    close(tube[0]);
-    close(tube[1]);
-    setenv("WINEPREFIX", m.prefixe.c_str(), 1);
-    setenv("XDG_DATA_HOME", donnees.c_str(), 1);
-    setenv("XDG_CACHE_HOME", (donnees + "/cache").c_str(), 1);
-    setenv("KESTRAVON_BENCH_T0", t0, 1);
-    if (chdir(m.travail.c_str()) != 0) _exit(127);
-    execl(soi.c_str(), soi.c_str(), mode.c_str(), ui.c_str(), nullptr);
-    _exit(127);
-  }
-  close(tube[1]);
-  std::string texte;
-  char tampon[4096];
-  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) texte.append(tampon, static_cast<std::size_t>(n));
-  close(tube[0]);
-  int etat = 0;
-  waitpid(pid, &etat, 0);
-  return {WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, texte};
+  return kestravon::test::executer(soi, {mode, ui}, m.travail,
+                                   {{"WINEPREFIX", m.prefixe},
+                                    {"XDG_DATA_HOME", donnees},
+                                    {"XDG_CACHE_HOME", donnees + "/cache"},
+                                    {"KESTRAVON_BENCH_T0", t0}});
 }
 
 }  // namespace
@@ -376,10 +349,10 @@ int main(int argc, char** argv) {
     for (auto* m : {&monde_grand, &monde_vide}) {
       Demarrages& d = m == &monde_grand ? grand_monde : monde_sans_jeu;
       for (const bool garder : {false, true}) {
-        const Sortie s = enfant(soi, "demarrage", ui, *m, garder);
+        const auto s = enfant(soi, "demarrage", ui, *m, garder);
         double ms = 0, pss = 0, lanceur = 0, web = 0;
-        if (s.code != 0 || std::sscanf(s.texte.c_str(), "%lf %lf %lf %lf", &ms, &pss, &lanceur, &web) != 4) {
-          std::fprintf(stderr, "démarrage en échec (%d) : %s\n", s.code, s.texte.c_str());
+        if (s.code != 0 || std::sscanf(s.sortie.c_str(), "%lf %lf %lf %lf", &ms, &pss, &lanceur, &web) != 4) {
+          std::fprintf(stderr, "démarrage en échec (%d) : %s%s\n", s.code, s.sortie.c_str(), s.erreurs.c_str());
           return 1;
         }
         (garder ? d.suivant : d.premier).push_back(ms);
@@ -406,8 +379,9 @@ int main(int argc, char** argv) {
         mediane(d->pss) - mediane(d->lanceur) - mediane(d->web));
   }
   std::fflush(stdout);
-  const Sortie s = enfant(soi, "session", ui, monde_grand);
-  std::fputs(s.texte.c_str(), stdout);
+  const auto s = enfant(soi, "session", ui, monde_grand);
+  std::fputs(s.sortie.c_str(), stdout);
+  std::fputs(s.erreurs.c_str(), stderr);
   std::error_code ignore;
   fs::remove_all(monde_grand.racine, ignore);
   fs::remove_all(monde_vide.racine, ignore);

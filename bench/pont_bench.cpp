@@ -19,8 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/monde_synthetique.hpp"
-#include "bench/script_page.hpp"
 #include "launcher/launcher_api.hpp"
+#include "tests/boucle.hpp"
+#include "tests/script_dans_la_page.hpp"
 #include "tests/touche_gtk.hpp"
 #include "window/fenetre.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
@@ -102,18 +103,13 @@ int main() {
   }
 
   const LauncherAPI api;
-  Fenetre fenetre({"KESTRAVON", ui + "/index.html", 1280, 720, "#0f1015"}, api);
+  Fenetre fenetre(options_du_lanceur(ui + "/index.html"), api);
   WebKitWebView* vue = fenetre.impl().vue;
   auto titre = [&] {
     const char* t = webkit_web_view_get_title(vue);
     return std::string(t ? t : "");
   };
-  auto tourner = [](int ms) {
-    const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
-    while (Horloge::now() < fin) {
-      if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(500);
-    }
-  };
+  using test::tourner;
   while (titre() != "pret") tourner(5);
   gtk_widget_grab_focus(GTK_WIDGET(vue));
 
@@ -126,7 +122,7 @@ int main() {
     dues.push_back(due);
     test::appuyer_touche(GTK_WIDGET(vue), GDK_KEY_a + static_cast<unsigned>(i % 26));
   }
-  const std::string figures = bench::evaluer_texte(vue, "window.figures", tourner);
+  const std::string figures = test::texte_dans_la_page(vue, "window.figures");
   const auto m = nlohmann::json::parse(figures);
   const long long debut = m["debut"], fin = m["fin"];
   const auto touches = m["touches"].get<std::vector<long long>>();

@@ -8,8 +8,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +21,7 @@
 
 #include "bench/monde_synthetique.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "tests/processus.hpp"
 #include "texte/utf8.hpp"
 
 namespace {
@@ -34,32 +33,21 @@ double ms_depuis(Horloge::time_point debut) {
   return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
 }
 
-struct Execution {
+struct Mesure {
   double ms;
   long rss_ko;
 };
 
-// Runs `kestravon-cli scan` with the world's prefix and working folder; output to /dev/null.
-Execution scan_cli(const std::string& prefixe, const std::string& travail) {
+// Runs `kestravon-cli scan` with the world's prefix and working folder.
+Mesure scan_cli(const std::string& prefixe, const std::string& travail) {
   const auto debut = Horloge::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int nul = open("/dev/null", O_WRONLY);
-    dup2(nul, 1);
-    setenv("WINEPREFIX", prefixe.c_str(), 1);
-    if (chdir(travail.c_str()) != 0) _exit(126);
-    execl(KESTRAVON_CLI, KESTRAVON_CLI, "scan", nullptr);
-    _exit(127);
-  }
-  int statut = 0;
-  rusage usage{};
-  wait4(pid, &statut, 0, &usage);
+  const test::Execution e = test::executer(KESTRAVON_CLI, {"scan"}, travail, {{"WINEPREFIX", prefixe}});
   const double ms = ms_depuis(debut);
-  if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
-    std::fprintf(stderr, "kestravon-cli scan failed\n");
+  if (e.code != 0) {
+    std::fprintf(stderr, "kestravon-cli scan failed: %s\n", e.erreurs.c_str());
     std::exit(1);
   }
-  return {ms, usage.ru_maxrss};
+  return {ms, e.memoire_max_ko};
 }
 
 std::size_t lire(const std::string& chemin, std::string& tampon) {
@@ -187,7 +175,7 @@ int main(int argc, char** argv) {
   long rss_ko = 0;
   std::size_t octets = 0;
   for (int r = 0; r < repetitions; ++r) {
-    const Execution e = scan_cli(monde.prefixe, monde.travail);
+    const Mesure e = scan_cli(monde.prefixe, monde.travail);
     scan_ms = std::min(scan_ms, e.ms);
     rss_ko = std::max(rss_ko, e.rss_ko);
     const auto debut = Horloge::now();

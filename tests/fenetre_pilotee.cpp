@@ -12,6 +12,7 @@
 
 #include "tests/linux/application_enregistreuse.hpp"
 #include "tests/monde.hpp"
+#include "tests/script_dans_la_page.hpp"
 #include "tests/touche_gtk.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
 
@@ -20,19 +21,9 @@ namespace kestravon::test {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-bool attendre(const std::function<bool()>& condition, double secondes) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    if (!g_main_context_pending(nullptr)) g_usleep(1000);
-  }
-  return true;
-}
-
 FenetrePilotee::FenetrePilotee(const std::string& page) {
   const auto debut = std::chrono::steady_clock::now();
-  fenetre_ = std::make_unique<Fenetre>(OptionsFenetre{"KESTRAVON", page, 1280, 720, "#0f1015"}, api_);
+  fenetre_ = std::make_unique<Fenetre>(options_du_lanceur(page), api_);
   EXPECT_TRUE(attendre_chargement()) << "page not loaded: " << page;
   const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
   std::printf("window start to page loaded: %.0f ms\n", duree.count());
@@ -49,37 +40,10 @@ bool FenetrePilotee::attendre_chargement() {
 }
 
 json FenetrePilotee::evaluer(const std::string& corps, bool attendre_promesse) {
-  struct Etat {
-    bool fini = false;
-    std::string json_texte;
-    std::string erreur;
-  } etat;
-  // JSON text made in the page: objects keep their members' order on the way.
-  const std::string code = "const valeur = await (async () => { " +
-                           (attendre_promesse ? corps : "return (" + corps + ");") +
-                           " })(); return valeur === undefined ? 'null' : JSON.stringify(valeur);";
-  webkit_web_view_call_async_javascript_function(
-      vue(), code.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
-        auto* etat = static_cast<Etat*>(donnees);
-        GError* erreur = nullptr;
-        JSCValue* valeur =
-            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
-        if (valeur) {
-          char* texte = jsc_value_to_string(valeur);
-          etat->json_texte = texte;
-          g_free(texte);
-          g_object_unref(valeur);
-        } else {
-          etat->erreur = erreur ? erreur->message : "?";
-          g_clear_error(&erreur);
-        }
-        etat->fini = true;
-      },
-      &etat);
-  EXPECT_TRUE(attendre([&] { return etat.fini; })) << corps;
-  if (!etat.erreur.empty()) return json{{"exception", etat.erreur}};
-  return json::parse(etat.json_texte, nullptr, false);
+  const ValeurScript valeur = evaluer_dans_la_page(vue(), corps, attendre_promesse);
+  EXPECT_TRUE(valeur.finie) << corps;
+  if (!valeur.erreur.empty()) return json{{"exception", valeur.erreur}};
+  return json::parse(valeur.json, nullptr, false);
 }
 
 void FenetrePilotee::executer(const std::string& instructions) {

@@ -13,13 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "launcher/launcher_api.hpp"
+#include "tests/boucle.hpp"
 #include "tests/monde.hpp"
 #include "window/fenetre.hpp"
 
 namespace kestravon::test {
-
-// Turns the main loop until `condition` holds, for at most `secondes`.
-bool attendre(const std::function<bool()>& condition, double secondes = 20);
 
 class FenetrePilotee {
  public:

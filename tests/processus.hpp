@@ -1,4 +1,5 @@
-// Runs programs as a script would, and keeps what they printed.
+// Runs programs as a script would, and keeps what they printed. Used by the
+// tests and the benchmarks alike: no GoogleTest here.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@ struct Execution {
   int code = -1;  // exit code, or -signal on Linux
   std::string sortie;
   std::string erreurs;
+  long memoire_max_ko = 0;  // the child's peak resident memory
 };
 
 // A child process started in folder `dossier`, with the test's environment

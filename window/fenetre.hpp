@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "launcher/launcher_api.hpp"
 
@@ -17,6 +18,12 @@ struct OptionsFenetre {
   int hauteur = 0;
   std::string couleur_fond;  // "#rrggbb"
 };
+
+// The launcher's window as it opens on `page`: its title, client size and
+// background colour, for the program, its tests and its benchmarks alike.
+inline OptionsFenetre options_du_lanceur(std::string page) {
+  return {.titre = "KESTRAVON", .page = std::move(page), .largeur = 1280, .hauteur = 720, .couleur_fond = "#0f1015"};
+}
 
 class Fenetre {
  public:

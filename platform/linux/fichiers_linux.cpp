@@ -16,7 +16,6 @@
 #include "platform/linux/lecture_dossier.hpp"
 #include "platform/linux/noms_windows.hpp"
 #include "platform/linux/prefixe_wine.hpp"
-#include "platform/linux/registre_wine.hpp"
 #include "platform/platform.hpp"
 #include "platform/temporaires.hpp"
 
@@ -123,11 +122,7 @@ FichierReel fichier_reel(std::string_view chemin) {
 
 std::string_view fin_de_ligne() { return "\n"; }
 
-std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_view valeur) {
-  const std::string fichier = prefixe_wine() + "/system.reg";
-  if (access(fichier.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
-  return lire_valeur_registre_wine(lire_fichier(fichier), cle, valeur);
-}
+std::optional<std::string> chemin_natif(std::string_view chemin) { return chemin_linux(chemin); }
 
 bool existe(std::string_view chemin) {
   const auto natif = chemin_linux(chemin);

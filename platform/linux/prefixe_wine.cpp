@@ -103,6 +103,4 @@ std::optional<std::string> chemin_linux(std::string_view chemin_windows) {
   return chemin_linux(chemin_windows, prefixe_wine());
 }
 
-std::optional<std::string> chemin_natif(std::string_view chemin) { return chemin_linux(chemin); }
-
 }  // namespace kestravon::platform

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,8 +98,10 @@ Execution Enfant::attendre() {
     }
   }
   int statut = 0;
-  waitpid(processus_->pid, &statut, 0);
+  rusage usage{};
+  wait4(processus_->pid, &statut, 0, &usage);
   processus_->pid = -1;
+  resultat.memoire_max_ko = usage.ru_maxrss;
   resultat.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
   return resultat;
 }

@@ -1,6 +1,8 @@
 // Child processes on Windows: CreateProcessW with a command line quoted as
 // the C runtime splits it, output read through pipes.
 #include <windows.h>
+// psapi.h needs windows.h first.
+#include <psapi.h>
 
 #include <stdexcept>
 #include <thread>
@@ -148,6 +150,9 @@ Execution Enfant::attendre() {
   DWORD code = 0;
   GetExitCodeProcess(processus_->info.hProcess, &code);
   resultat.code = static_cast<int>(code);
+  PROCESS_MEMORY_COUNTERS memoire{};
+  if (GetProcessMemoryInfo(processus_->info.hProcess, &memoire, sizeof memoire))
+    resultat.memoire_max_ko = static_cast<long>(memoire.PeakWorkingSetSize / 1024);
   CloseHandle(processus_->info.hProcess);
   CloseHandle(processus_->info.hThread);
   processus_->info = {};
