@@ -4,7 +4,6 @@
 import { api } from './programme.js';
 import { CLES, ecrireJson, historique, lireJson } from './stockage.js';
 
-// A record as the page uses it, whatever the stored file held.
 // Search ignores letter case and accents, as players type: "epopee" finds
 // "Épopée", "okami" finds "Ōkami", "oeuvre" finds "Œuvre".
 const LIGATURES = { œ: 'oe', æ: 'ae', ß: 'ss', ø: 'o', ł: 'l', đ: 'd', ı: 'i' };
@@ -31,6 +30,7 @@ const SECONDES_MAX = 8.64e12;  // the last instant a JavaScript date holds
 
 export const dateMontrable = (secondes) => Number.isFinite(secondes) && secondes >= 0 && secondes <= SECONDES_MAX;
 
+// A record as the page uses it, whatever the stored file held.
 export function jeuAffichable(brut) {
   const texte = (v) => (typeof v === 'string' ? v : v == null ? '' : String(v));
   const jeu = brut && typeof brut === 'object' ? brut : {};

@@ -1,4 +1,4 @@
-// The card's menu: what a player does with a game without opening its page.
+// A game's menu, opened from its card (« … » button, right click, Shift+F10).
 
 import { annoncer } from './dom.js';
 import { lienDetail } from './jeux.js';
