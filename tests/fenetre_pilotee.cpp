@@ -21,7 +21,28 @@ namespace kestravon::test {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
+namespace {
+
+int demandes = 0;
+
+gboolean compter_demande(GSignalInvocationHint*, guint, const GValue*, gpointer) {
+  ++demandes;
+  return TRUE;  // stays hooked
+}
+
+}  // namespace
+
+int demandes_de_navigation() { return demandes; }
+
 FenetrePilotee::FenetrePilotee(const std::string& page) {
+  // Before the window exists (its class made first, which makes the
+  // signal): its first question is counted too.
+  static const gulong accroche = [] {
+    g_type_class_ref(WEBKIT_TYPE_WEB_VIEW);  // kept: the class lives as long as the program
+    return g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0, compter_demande,
+                                      nullptr, nullptr);
+  }();
+  (void)accroche;
   const auto debut = std::chrono::steady_clock::now();
   fenetre_ = std::make_unique<Fenetre>(options_du_lanceur(page), api_);
   EXPECT_TRUE(attendre_chargement()) << "page not loaded: " << page;

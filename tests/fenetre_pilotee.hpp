@@ -19,6 +19,11 @@
 
 namespace kestravon::test {
 
+// How many times a window of this process was asked whether to follow a
+// navigation (its "decide-policy" signal, whatever the answer): a refusal
+// shows nothing in the page, so tests wait for the question instead.
+int demandes_de_navigation();
+
 class FenetrePilotee {
  public:
   // Opens the window on `page` and waits until it has loaded.

@@ -160,14 +160,18 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
   ouvrir();
   const std::string accueil = webkit_web_view_get_uri(vue());
 
-  // By the page's script, by a link and by a new window.
+  // By the page's script, by a link and by a new window (which the engine
+  // blocks before asking the window: a script may not open one).
+  const int avant = test::demandes_de_navigation();
   executer("location.href = 'file://" + etranger + "';");
   executer("window.open('file://" + etranger + "');");
   executer("location.href = 'https://exemple.invalid/';");
   // By the program itself: the policy is the window's, not the page's.
   webkit_web_view_load_uri(vue(), ("file://" + etranger).c_str());
   webkit_web_view_load_html(vue(), "<!doctype html><title>etranger</title>", "file:///tmp/etranger/");
-  test::attendre([] { return false; }, 1.0);
+  // Once the window has answered all four, nothing it allowed is loading.
+  ASSERT_TRUE(test::attendre([&] { return test::demandes_de_navigation() >= avant + 4; }));
+  ASSERT_TRUE(fenetre_->attendre_chargement());
   EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil);
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
 }
@@ -201,8 +205,10 @@ TEST_F(FenetreTest, EncodagesEtLiensNeSortentPasDesRessources) {
       webkit_web_view_load_uri(vue(), accueil.c_str());
       ASSERT_TRUE(fenetre_->attendre_chargement());
     }
+    const int avant = test::demandes_de_navigation();
     executer("location.href = " + json(ui + e.chemin).dump() + ";");
-    test::attendre([] { return false; }, 0.3);
+    ASSERT_TRUE(test::attendre([&] { return test::demandes_de_navigation() > avant; })) << e.chemin;
+    ASSERT_TRUE(fenetre_->attendre_chargement()) << e.chemin;
     if (e.refuse) {
       EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil) << e.chemin;
       EXPECT_EQ(evaluer("document.title"), json("KESTRAVON")) << e.chemin;
