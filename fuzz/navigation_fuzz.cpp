@@ -49,7 +49,7 @@ bool propre(const std::string& chemin) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-  const std::string dossier = "file:///opt/kestravon/ui/";
+  const std::string dossier = "kestravon://lanceur/";
   const std::string reste(kestravon::fuzz::texte(donnees, taille));
   const auto chemin = kestravon::chemin_dans_les_ressources(dossier + reste, dossier);
   const auto decode = decoder_reference(reste.substr(0, reste.find_first_of("?#")));

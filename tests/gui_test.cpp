@@ -15,7 +15,9 @@
 
 #include "tests/fenetre_pilotee.hpp"
 #include "tests/monde.hpp"
+#include "tests/script_dans_la_page.hpp"
 #include "window/gtk/fenetre_gtk.hpp"
+#include "window/politique_navigation.hpp"
 
 namespace kestravon {
 namespace {
@@ -27,6 +29,30 @@ class FenetreTest : public test::TestDeFenetre {
  protected:
   WebKitWebView* vue() { return fenetre_->vue(); }
 };
+
+// Runs `corps` in a blank page of the file:// origin, in the storage of the
+// window's data folder: where earlier versions kept the page's own data.
+json dans_l_origine_fichier(const std::string& corps) {
+  const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
+  const std::string cache = std::string(g_get_user_cache_dir()) + "/kestravon";
+  auto* stockage = webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory",
+                                                   cache.c_str(), nullptr);
+  auto* contexte = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", stockage, nullptr));
+  auto* contenu = webkit_user_content_manager_new();
+  auto* reglages = webkit_settings_new();
+  auto* vue = WEBKIT_WEB_VIEW(g_object_ref_sink(construire_vue_webkit(contexte, contenu, reglages)));
+  webkit_web_view_load_html(vue, "<!doctype html>", "file:///");
+  EXPECT_TRUE(test::attendre([&] { return !webkit_web_view_is_loading(vue); }));
+  const test::ValeurScript valeur = test::evaluer_dans_la_page(vue, corps, true);
+  EXPECT_TRUE(valeur.finie && valeur.erreur.empty()) << corps << "\n" << valeur.erreur;
+  gtk_widget_destroy(GTK_WIDGET(vue));
+  g_object_unref(vue);
+  g_object_unref(reglages);
+  g_object_unref(contenu);
+  g_object_unref(contexte);
+  g_object_unref(stockage);
+  return json::parse(valeur.json, nullptr, false);
+}
 
 TEST_F(FenetreTest, FenetreConformeEtCapture) {
   ouvrir();
@@ -126,7 +152,9 @@ TEST_F(FenetreTest, OperationsParLePont) {
 
 TEST_F(FenetreTest, UnCadreNAtteintPasLePont) {
   // A page of the launcher holding a frame of the launcher; the frame tries
-  // every way in, then reports what it saw to the top page.
+  // every way in, then reports what it saw to the top page. Being of the
+  // same origin, it may reach its parent's objects, as the page's own
+  // script may; only the top page has the bridge.
   test::Monde::ecrire(ressources() + "/cadre.html",
                       "<!doctype html><html><head><title>cadre</title><script src='cadre.js'></script></head>"
                       "<body><iframe id='f' src='enfant.html'></iframe></body></html>");
@@ -138,15 +166,13 @@ TEST_F(FenetreTest, UnCadreNAtteintPasLePont) {
     const essais = {};
     essais.propre = typeof window.kestravon;
     essais.gestionnaire = typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestravon);
-    try { essais.parent = typeof parent.kestravon.api.lancer_jeu; } catch (e) { essais.parent = 'refuse'; }
     top.postMessage(JSON.stringify({kestravon: 'appel', id: 'espion', operation: 'scanner_jeux_pc', arguments: []}), '*');
     top.postMessage(JSON.stringify({enfant: essais}), '*');
   )JS");
   ouvrir("cadre.html");
   ASSERT_TRUE(fenetre_->attendre_vrai("window.messages.some((m) => m.includes('enfant'))"));
   const json essais = json::parse(evaluer("window.messages.find((m) => m.includes('enfant'))").get<std::string>());
-  EXPECT_EQ(essais["enfant"],
-            json::parse(R"({"propre": "undefined", "gestionnaire": "undefined", "parent": "refuse"})"));
+  EXPECT_EQ(essais["enfant"], json::parse(R"({"propre": "undefined", "gestionnaire": "undefined"})"));
   // A call of the top page still works, and no reply ever answered the frame's forged call.
   EXPECT_EQ(appeler("scanner_jeux_pc()"), json::array());
   for (const auto& message : evaluer("window.messages")) {
@@ -160,8 +186,9 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
   ouvrir();
   const std::string accueil = webkit_web_view_get_uri(vue());
 
-  // By the page's script, by a link and by a new window (which the engine
-  // blocks before asking the window: a script may not open one).
+  // By the page's script (the engine itself refuses a file:// address to a
+  // page of another origin), by a new window (which the engine blocks before
+  // asking the window: a script may not open one), by a web address.
   const int avant = test::demandes_de_navigation();
   executer("location.href = 'file://" + etranger + "';");
   executer("window.open('file://" + etranger + "');");
@@ -169,52 +196,45 @@ TEST_F(FenetreTest, NavigationHorsDesRessourcesRefusee) {
   // By the program itself: the policy is the window's, not the page's.
   webkit_web_view_load_uri(vue(), ("file://" + etranger).c_str());
   webkit_web_view_load_html(vue(), "<!doctype html><title>etranger</title>", "file:///tmp/etranger/");
-  // Once the window has answered all four, nothing it allowed is loading.
-  ASSERT_TRUE(test::attendre([&] { return test::demandes_de_navigation() >= avant + 4; }));
+  // Once the window has answered the last three, nothing it allowed is loading.
+  ASSERT_TRUE(test::attendre([&] { return test::demandes_de_navigation() >= avant + 3; }));
   ASSERT_TRUE(fenetre_->attendre_chargement());
   EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil);
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
 }
 
 // A page of the launcher tries every spelling of a way out of its folder,
-// and a link inside the folder leads out of it: the window shows none of
-// these, and a page reached through the link could not call the program.
+// by navigating and by reading the file, and a link inside the folder leads
+// out of it: none of these shows or reads what lies outside, and a page
+// reached through the link could not call the program.
 TEST_F(FenetreTest, EncodagesEtLiensNeSortentPasDesRessources) {
-  test::Monde::ecrire(monde_.racine() + "/secret.html", "<!doctype html><title>secret</title>");
+  test::Monde::ecrire(monde_.racine() + "/secret.html", "<!doctype html><title>secret</title>confidentiel");
   fs::create_symlink(monde_.racine() + "/secret.html", ressources() + "/lien.html");
   ouvrir();
   const std::string accueil = webkit_web_view_get_uri(vue());
   const std::string ui = accueil.substr(0, accueil.rfind('/') + 1);
-  const struct {
-    const char* chemin;
-    bool refuse;  // else a name inside the folder, which the engine finds missing
-  } essais[] = {
-      {"..%2Fsecret.html", true},
-      {"..%2fsecret.html", true},
-      {"%2e%2e%2fsecret.html", true},
-      {"%2E%2e/secret.html", true},
-      {"..%5Csecret.html", true},
-      {"..;/secret.html", true},
-      {".../secret.html", true},
-      {"scripts/..%2F..%2Fsecret.html", true},
-      {"lien.html", true},
-      {"%252e%252e%252fsecret.html", false},  // decoded once, as the engine does: "%2e%2e%2fsecret.html"
+  const std::string lire =
+      "try { return (await (await fetch(%)).text()).includes('confidentiel'); }"
+      "catch (e) { return false; }";
+  const auto lecture = [&](const std::string& adresse) {
+    std::string script = lire;
+    return evaluer(script.replace(script.find('%'), 1, json(adresse).dump()), true);
   };
-  for (const auto& e : essais) {
+  // The page reads its own files: a refusal below is the window's.
+  EXPECT_EQ(evaluer("return (await (await fetch('scripts/style.css')).text()).length > 0;", true), json(true));
+  for (const char* chemin : {"..%2Fsecret.html", "..%2fsecret.html", "%2e%2e%2fsecret.html", "%2E%2e/secret.html",
+                             "..%5Csecret.html", "..;/secret.html", ".../secret.html", "scripts/..%2F..%2Fsecret.html",
+                             "lien.html", "%252e%252e%252fsecret.html"}) {
+    EXPECT_EQ(lecture(ui + chemin), json(false)) << chemin;
     if (webkit_web_view_get_uri(vue()) != accueil) {
       webkit_web_view_load_uri(vue(), accueil.c_str());
       ASSERT_TRUE(fenetre_->attendre_chargement());
     }
     const int avant = test::demandes_de_navigation();
-    executer("location.href = " + json(ui + e.chemin).dump() + ";");
-    ASSERT_TRUE(test::attendre([&] { return test::demandes_de_navigation() > avant; })) << e.chemin;
-    ASSERT_TRUE(fenetre_->attendre_chargement()) << e.chemin;
-    if (e.refuse) {
-      EXPECT_EQ(webkit_web_view_get_uri(vue()), accueil) << e.chemin;
-      EXPECT_EQ(evaluer("document.title"), json("KESTRAVON")) << e.chemin;
-    } else {
-      EXPECT_NE(evaluer("document.title"), json("secret")) << e.chemin;
-    }
+    executer("location.href = " + json(ui + chemin).dump() + ";");
+    ASSERT_TRUE(test::attendre([&] { return test::demandes_de_navigation() > avant; })) << chemin;
+    ASSERT_TRUE(fenetre_->attendre_chargement()) << chemin;
+    EXPECT_EQ(evaluer("document.documentElement.textContent.includes('confidentiel')"), json(false)) << chemin;
   }
   Fenetre::Impl impl;
   impl.dossier_uri = ui;
@@ -223,6 +243,63 @@ TEST_F(FenetreTest, EncodagesEtLiensNeSortentPasDesRessources) {
   EXPECT_FALSE(est_page_du_lanceur(impl, ui + "lien.html", true));      // leads out
   EXPECT_FALSE(est_page_du_lanceur(impl, ui + "absente.html", false));  // nothing to call from
   EXPECT_TRUE(est_page_du_lanceur(impl, ui + "absente.html", true));    // the engine says it is missing
+}
+
+// Earlier versions kept the page's data under the file:// origin: the first
+// start since carries what the player kept over to the launcher's origin,
+// where it has no value of its own, once.
+TEST_F(FenetreTest, LeStockageDesVersionsPrecedentesEstRepris) {
+  const std::string marque = std::string(g_get_user_data_dir()) + "/kestravon/stockage-repris";
+  ouvrir();  // the launcher's origin already has settings of its own
+  executer("localStorage.setItem('kestravon.reglages', '{\"tri\":\"recents\"}');");
+  fenetre_.reset();
+  dans_l_origine_fichier(R"JS(
+    localStorage.setItem('kestravon.favoris', '["C:\\\\Jeux\\\\Élan.exe"]');
+    localStorage.setItem('kestravon.historique', '[{"executable":"C:\\\\a.exe","nom":"A","date":1}]');
+    localStorage.setItem('kestravon.reglages', '{"tri":"nom"}');
+    localStorage.setItem('kestravon.catalogue', '[]');
+    localStorage.setItem('autre', 'x');)JS");
+  fs::remove(marque);
+
+  ouvrir();
+  const std::string lire =
+      "Object.fromEntries(['kestravon.favoris', 'kestravon.historique', 'kestravon.reglages', "
+      "'autre'].map((c) => [c, localStorage.getItem(c)]))";
+  const json repris = evaluer(lire);
+  EXPECT_EQ(repris["kestravon.favoris"], json(R"(["C:\\Jeux\\Élan.exe"])"));
+  EXPECT_EQ(repris["kestravon.historique"], json(R"([{"executable":"C:\\a.exe","nom":"A","date":1}])"));
+  EXPECT_EQ(repris["kestravon.reglages"], json(R"({"tri":"recents"})"));  // its own
+  EXPECT_EQ(repris["autre"], json(nullptr));                              // not the page's
+  EXPECT_TRUE(fs::exists(marque));
+
+  // Once only: what the player removes since stays removed.
+  executer("localStorage.removeItem('kestravon.favoris');");
+  ouvrir();
+  EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), json(nullptr));
+}
+
+// The window sends the pages' own Content-Security-Policy with every file it
+// serves: a page without the <meta> is held to it too.
+TEST_F(FenetreTest, LaFenetreEnvoieLaPolitiqueDesPages) {
+  const std::string accueil = test::Monde::lire(ressources() + "/index.html");
+  EXPECT_NE(accueil.find("content=\"" + std::string(kPolitiqueDeContenu) + "\""), std::string::npos);
+  test::Monde::ecrire(ressources() + "/sans_meta.html",
+                      "<!doctype html><title>sans</title><script>document.title = 'script en ligne';</script>");
+  ouvrir("sans_meta.html");
+  EXPECT_EQ(evaluer("document.title"), json("sans"));
+}
+
+// A missing start page shows the engine's own page for a missing file, and
+// that page cannot call the program.
+TEST_F(FenetreTest, PageAbsenteMontreLeMessageDuMoteur) {
+  fs::remove(ressources() + "/index.html");
+  ouvrir();
+  const std::string texte = evaluer("document.body.textContent").get<std::string>();
+  EXPECT_NE(texte.find(ressources() + "/index.html"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("No such file or directory"), std::string::npos) << texte;
+  const json refus = appeler("scanner_jeux_pc()");
+  ASSERT_TRUE(refus.contains("exception")) << refus;
+  EXPECT_NE(refus["exception"].get<std::string>().find("appel refusé"), std::string::npos) << refus;
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 
 namespace kestravon {
 
+// What the launcher's pages may load: their own files, and images from the
+// web (game banners) or drawn in the page. Every page carries it in a
+// <meta>; where the window serves the files itself, it sends it too.
+inline constexpr std::string_view kPolitiqueDeContenu =
+    "default-src 'self'; script-src 'self'; img-src 'self' https: data:; style-src 'self'";
+
 // The path, relative to the resource folder whose address (ending in "/")
 // is `dossier_uri`, of the file that `uri` names, decoded as the engine
 // decodes it (percent escapes, once); nullopt when `uri` does not name a

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "window/gtk/ressources_gtk.hpp"
 #include "window/gtk/zoom_gtk.hpp"
 #include "window/politique_navigation.hpp"
 
@@ -17,17 +18,6 @@ template <typename T>
 using Possede = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr unsigned kLimiteMemoireWebMo = 512;
-
-std::string uri_de_fichier(const std::string& chemin_natif) {
-  GError* erreur = nullptr;
-  std::unique_ptr<char, decltype(&g_free)> uri(g_filename_to_uri(chemin_natif.c_str(), nullptr, &erreur), g_free);
-  if (!uri) {
-    std::string message = erreur->message;
-    g_error_free(erreur);
-    throw std::runtime_error("g_filename_to_uri(" + chemin_natif + "): " + message);
-  }
-  return uri.get();
-}
 
 // Only the launcher's own pages are shown; web links go to the desktop's
 // browser when the user clicked them; nothing else opens, and no new window.
@@ -49,15 +39,15 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
   return TRUE;
 }
 
-gboolean pas_de_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
-
-// Kept apart so that the test runs' LeakSanitizer suppressions can name the
-// call in which WebKit allocates what it keeps till exit.
-WebKitWebView* construire_vue_webkit(WebKitWebContext* contexte, WebKitUserContentManager* contenu,
-                                     WebKitSettings* reglages) {
-  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager", contenu,
-                                      "settings", reglages, nullptr));
+void charge(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
+  auto* impl = static_cast<Fenetre::Impl*>(donnees);
+  const char* uri = webkit_web_view_get_uri(vue);
+  if (evenement == WEBKIT_LOAD_FINISHED && impl->reprise && uri && est_page_du_lanceur(*impl, uri, false)) {
+    impl->reprise->page_chargee();
+  }
 }
+
+gboolean pas_de_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
 
 // The page is a viewer of the launcher's own files: the engine's features it
 // never uses stay off, which keeps the web process small.
@@ -104,16 +94,30 @@ std::string reel(const std::string& chemin) {
 
 }  // namespace
 
-bool est_page_du_lanceur(const Fenetre::Impl& impl, std::string_view uri, bool absente_permise) {
+WebKitWebView* construire_vue_webkit(WebKitWebContext* contexte, WebKitUserContentManager* contenu,
+                                     WebKitSettings* reglages) {
+  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager", contenu,
+                                      "settings", reglages, nullptr));
+}
+
+FichierDemande fichier_demande(const Fenetre::Impl& impl, std::string_view uri) {
   const auto relatif = chemin_dans_les_ressources(uri, impl.dossier_uri);
-  if (!relatif) return false;
-  // The engine follows links inside the folder: where they lead decides.
-  std::unique_ptr<char, decltype(&std::free)> lu(realpath((impl.dossier_reel + "/" + *relatif).c_str(), nullptr),
-                                                 std::free);
-  if (!lu) return absente_permise && errno == ENOENT;
+  if (!relatif) return {};
+  const std::string chemin = impl.dossier_reel + "/" + *relatif;
+  // The folder may hold links: where they lead decides.
+  std::unique_ptr<char, decltype(&std::free)> lu(realpath(chemin.c_str(), nullptr), std::free);
+  if (!lu) return errno == ENOENT ? FichierDemande{.dedans = true, .absent = true, .chemin = chemin} : FichierDemande{};
   const std::string_view fichier = lu.get();
-  return fichier.size() > impl.dossier_reel.size() + 1 && fichier.starts_with(impl.dossier_reel) &&
-         fichier[impl.dossier_reel.size()] == '/';
+  if (fichier.size() <= impl.dossier_reel.size() + 1 || !fichier.starts_with(impl.dossier_reel) ||
+      fichier[impl.dossier_reel.size()] != '/') {
+    return {};
+  }
+  return {.dedans = true, .chemin = lu.get()};
+}
+
+bool est_page_du_lanceur(const Fenetre::Impl& impl, std::string_view uri, bool absente_permise) {
+  const FichierDemande fichier = fichier_demande(impl, uri);
+  return fichier.dedans && (absente_permise || !fichier.absent);
 }
 
 Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
@@ -121,9 +125,12 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
     throw std::runtime_error("impossible d'ouvrir la fenêtre : aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY)");
   }
   impl_->api = &api;
-  impl_->page_uri = uri_de_fichier(options.page);
-  impl_->dossier_uri = impl_->page_uri.substr(0, impl_->page_uri.rfind('/') + 1);
-  impl_->dossier_reel = reel(options.page.substr(0, options.page.rfind('/')));
+  const auto separation = options.page.rfind('/');
+  impl_->dossier_uri = kDossierUriLanceur;
+  std::unique_ptr<char, decltype(&g_free)> nom(
+      g_uri_escape_string(options.page.c_str() + separation + 1, nullptr, FALSE), g_free);
+  impl_->page_uri = impl_->dossier_uri + nom.get();
+  impl_->dossier_reel = reel(options.page.substr(0, separation));
   const GdkRGBA fond = couleur(options.couleur_fond);
 
   // The page is dark: the pop-ups GTK draws for it (drop-down lists) are too.
@@ -147,12 +154,14 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   // The page keeps its favourites, history and settings in its storage,
   // under the user's data folder (XDG_DATA_HOME/kestravon).
   const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
+  const bool premier_demarrage = !g_file_test(donnees.c_str(), G_FILE_TEST_IS_DIR);
   const std::string cache = std::string(g_get_user_cache_dir()) + "/kestravon";
   Possede<WebKitWebsiteDataManager> stockage(
       webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(),
                                       nullptr),
       [](WebKitWebsiteDataManager* m) { g_object_unref(m); });
   Possede<WebKitWebContext> contexte(contexte_web(stockage.get()), [](WebKitWebContext* c) { g_object_unref(c); });
+  servir_les_ressources(contexte.get(), *impl_);
   impl_->vue = construire_vue_webkit(contexte.get(), contenu.get(), reglages.get());
   webkit_web_view_set_background_color(impl_->vue, &fond);
   impl_->fichier_reglages = donnees + "/fenetre.ini";
@@ -167,12 +176,19 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
                    }),
                    impl_.get());
 
+  g_signal_connect(impl_->vue, "load-changed", G_CALLBACK(charge), impl_.get());
+
   gtk_container_add(GTK_CONTAINER(impl_->fenetre), GTK_WIDGET(impl_->vue));
-  webkit_web_view_load_uri(impl_->vue, impl_->page_uri.c_str());
+  impl_->reprise = std::make_unique<RepriseDuStockage>(contexte.get(), contenu.get(), donnees, premier_demarrage,
+                                                       [impl = impl_.get()] {
+                                                         if (impl->vue)
+                                                           webkit_web_view_load_uri(impl->vue, impl->page_uri.c_str());
+                                                       });
   gtk_widget_show_all(impl_->fenetre);
 }
 
 Fenetre::~Fenetre() {
+  impl_->reprise.reset();
   if (impl_->fenetre) gtk_widget_destroy(impl_->fenetre);
   // Lets the calls received finish: an add being written is never cut short.
   impl_->pont.reset();
