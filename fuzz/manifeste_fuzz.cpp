@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const std::string steam = dossier.racine() + "/Steam";
   CheminsTraites chemins_traites;
   JeuxBruts jeux_bruts;
-  scanner_bibliotheques_steam(steam, SteamData(), chemins_traites, jeux_bruts);
+  scanner_bibliotheques_steam({.chemin = steam, .native = true}, SteamData(), chemins_traites, jeux_bruts);
   // Whatever the manifest says, a game's executable lies in the library's "common".
   static const std::string common = normaliser_chemin(steam + "\\steamapps\\common") + "\\";
   for (const auto& jeu : jeux_bruts) {

@@ -13,13 +13,13 @@ JeuxBruts scanner_catalogue() {
   SteamData steam_data;
 
   try {
-    if (const auto steam_path = lire_chemin_steam()) {
+    if (const auto steam = lire_chemin_steam()) {
       try {
-        lire_stats_steam(*steam_path, steam_data);
+        lire_stats_steam(steam->chemin, steam_data);
       } catch (...) {
         // Statistics read so far stay; games without them show "0h" and 0.
       }
-      scanner_bibliotheques_steam(*steam_path, steam_data, chemins_traites, jeux_bruts);
+      scanner_bibliotheques_steam(*steam, steam_data, chemins_traites, jeux_bruts);
     }
   } catch (...) {
     // The Steam records appended so far stay; the custom games still follow.

@@ -78,6 +78,20 @@ std::string_view fin_de_ligne();
 // value is not text.
 std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_view valeur);
 
+// Steam's install folder where the system has a Steam client of its own,
+// outside the registry: on Linux, the native client's folder, links
+// resolved (the first of ~/.steam/root, ~/.steam/steam, ~/.local/share/Steam,
+// the Flatpak's and the Snap's that holds "steamapps"); a Linux path, which
+// maps as itself. nullopt when there is none, and always on Windows, where
+// the registry is Steam's one record.
+std::optional<std::string> dossier_steam_natif();
+
+// True for a program of the system's own rather than a Windows one: on
+// Linux a regular file (links followed) with an execute bit that starts as
+// an ELF program or a "#!" script. Always false on Windows, whose programs
+// are known by their ".exe".
+bool est_programme_natif(std::string_view chemin);
+
 // True when a file or a folder is at `chemin` (links followed). A text that
 // is empty or holds a NUL names nothing, hence exists nowhere.
 bool existe(std::string_view chemin);

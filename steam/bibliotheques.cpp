@@ -49,8 +49,9 @@ bool est_manifeste(std::string_view nom) {
 
 // One manifest's record, appended to `jeux_bruts`; nothing when the manifest
 // is incomplete or its game has no acceptable executable.
-void lire_manifeste(const std::string& steamapps, const std::string& manifeste, const SteamData& steam_data,
-                    CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts, platform::Tampon& tampon) {
+void lire_manifeste(const std::string& steamapps, const std::string& manifeste, bool native,
+                    const SteamData& steam_data, CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts,
+                    platform::Tampon& tampon) {
   const std::string_view texte = lire_utf8_strict(joindre_chemin(steamapps, manifeste), tampon);
   const auto nom = chercher_entree(texte, kName);
   const auto dossier = chercher_entree(texte, kInstallDir);
@@ -60,7 +61,7 @@ void lire_manifeste(const std::string& steamapps, const std::string& manifeste, 
   // Nothing at `common` and nothing to list there come to the same: no
   // executable, no record. The walk's first listing tells, without a stat.
   const std::string common = joindre_chemin(joindre_chemin(steamapps, "common"), dossier->valeur);
-  auto executable = choisir_executable(common, chemins_traites);
+  auto executable = choisir_executable(common, chemins_traites, native);
   if (!executable) return;
 
   const StatsJeu* stats = app_id ? steam_data.trouver(app_id->valeur) : nullptr;
@@ -86,10 +87,10 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
   return paths;
 }
 
-void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData& steam_data,
+void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
                                  CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
   platform::Tampon tampon;  // shared by the manifests: one allocation for the scan
-  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam_path)) {
+  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam.chemin)) {
     const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
     std::optional<std::vector<platform::Entree>> entrees;
     try {
@@ -101,7 +102,7 @@ void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData&
     for (const auto& entree : *entrees) {
       if (!est_manifeste(entree.nom)) continue;
       try {
-        lire_manifeste(steamapps, entree.nom, steam_data, chemins_traites, jeux_bruts, tampon);
+        lire_manifeste(steamapps, entree.nom, steam.native, steam_data, chemins_traites, jeux_bruts, tampon);
       } catch (const std::exception&) {
         // This manifest alone is skipped; the records already appended stay.
       }

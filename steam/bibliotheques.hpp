@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/jeu.hpp"
+#include "steam/installation.hpp"
 #include "steam/steam_data.hpp"
 
 namespace kestravon {
@@ -13,9 +14,10 @@ namespace kestravon {
 // when the library-folder list cannot be read.
 std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_path);
 
-// Appends one Steam record per usable app manifest to `jeux_bruts` and its
-// executable to `chemins_traites`, with the statistics of `steam_data`.
-void scanner_bibliotheques_steam(const std::string& steam_path, const SteamData& steam_data,
+// Appends one Steam record per usable app manifest of `steam`'s libraries to
+// `jeux_bruts` and its executable to `chemins_traites`, with the statistics
+// of `steam_data`.
+void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
                                  CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts);
 
 }  // namespace kestravon

@@ -56,9 +56,47 @@ std::vector<platform::Entree> lister_ou_rien(const std::string& dossier) {
   return {};
 }
 
-}  // namespace
+// What a walk takes: a name first (cheap, before the whole path is looked
+// at), then the file itself.
+struct Programme {
+  bool (*nom)(std::string_view nom);
+  bool (*fichier)(const std::string& chemin);
+  bool (*passer)(std::string_view dossier);  // subfolders not entered
+};
 
-std::optional<std::string> choisir_executable(const std::string& common, CheminsTraites& chemins_traites) {
+// Windows programs: "*.exe", any letter case, anywhere.
+constexpr Programme kProgrammeWindows{
+    .nom = [](std::string_view nom) { return finit_sans_casse_ascii(nom, ".exe"); },
+    .fichier = [](const std::string&) { return true; },
+    .passer = [](std::string_view) { return false; },
+};
+
+// Folders of runtimes and libraries that Linux games ship: their programs
+// are never the game.
+bool est_dossier_de_runtime(std::string_view nom) {
+  std::string bas(nom);
+  for (char& c : bas) c = minuscule_ascii(c);
+  return bas == "lib" || bas == "lib32" || bas == "lib64" || bas == "libs" || bas.starts_with("jre") ||
+         bas.find("runtime") != std::string::npos;
+}
+
+// Linux programs of a native library, apart from the shared libraries games
+// ship ("libfoo.so", "libfoo.so.6") and anything in a runtime's folder.
+constexpr Programme kProgrammeLinux{
+    .nom =
+        [](std::string_view nom) {
+          for (auto so = nom.find(".so"); so != std::string_view::npos; so = nom.find(".so", so + 1)) {
+            if (so + 3 == nom.size() || nom[so + 3] == '.') return false;
+          }
+          return true;
+        },
+    .fichier = [](const std::string& chemin) { return platform::est_programme_natif(chemin); },
+    .passer = est_dossier_de_runtime,
+};
+
+// The first `programme`, by the walk of choisir_executable.
+std::optional<std::string> parcourir(const std::string& common, CheminsTraites& chemins_traites,
+                                     const Programme& programme) {
   // Depth first, a folder's own files before its subfolders, each subtree
   // whole before the next sibling; a folder is listed only when reached.
   struct Dossier {
@@ -71,11 +109,10 @@ std::optional<std::string> choisir_executable(const std::string& common, Chemins
     std::vector<platform::Entree> entrees = lister_ou_rien(chemin);
     Dossier dossier{std::move(chemin), std::move(entrees), 0};
     for (const auto& e : dossier.entrees) {
-      // A dangling link, a pipe or a folder named ".exe" could never start.
-      if (!e.est_fichier || e.nom.starts_with('.') || !finit_sans_casse_ascii(e.nom, ".exe")) continue;
-      if (est_assistant(e.nom)) continue;
+      // A dangling link, a pipe or a folder could never start.
+      if (!e.est_fichier || e.nom.starts_with('.') || !programme.nom(e.nom) || est_assistant(e.nom)) continue;
       const std::string candidat = joindre_chemin(dossier.chemin, e.nom);
-      if (est_exclu(candidat)) continue;
+      if (est_exclu(candidat) || !programme.fichier(candidat)) continue;
       std::string normal = normaliser_chemin(candidat);
       if (chemins_traites.contains(normal)) continue;
       chemins_traites.insert(normal);
@@ -90,7 +127,7 @@ std::optional<std::string> choisir_executable(const std::string& common, Chemins
     Dossier& haut = pile.back();
     while (haut.prochain_sous_dossier < haut.entrees.size()) {
       const auto& e = haut.entrees[haut.prochain_sous_dossier];
-      if (e.est_dossier && !e.lien_vers_dossier && !e.nom.starts_with('.')) break;
+      if (e.est_dossier && !e.lien_vers_dossier && !e.nom.starts_with('.') && !programme.passer(e.nom)) break;
       ++haut.prochain_sous_dossier;
     }
     if (haut.prochain_sous_dossier == haut.entrees.size()) {
@@ -101,6 +138,15 @@ std::optional<std::string> choisir_executable(const std::string& common, Chemins
     if (auto trouve = entrer(std::move(sous_dossier))) return trouve;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> choisir_executable(const std::string& common, CheminsTraites& chemins_traites,
+                                              bool bibliotheque_native) {
+  if (auto exe = parcourir(common, chemins_traites, kProgrammeWindows)) return exe;
+  if (!bibliotheque_native) return std::nullopt;
+  return parcourir(common, chemins_traites, kProgrammeLinux);
 }
 
 }  // namespace kestravon

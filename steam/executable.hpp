@@ -13,7 +13,13 @@ namespace kestravon {
 // are regular files named "*.exe" (any case, not hidden), in Windows'
 // listing order, depth first; installers, uninstallers, launchers (by the
 // whole path) and the helpers games ship beside them (crash reporters,
-// runtime installers, by the file name) are never chosen.
-std::optional<std::string> choisir_executable(const std::string& common, CheminsTraites& chemins_traites);
+// runtime installers, by the file name) are never chosen. In a library of a
+// native Linux Steam (`bibliotheque_native`), a folder with no such ".exe"
+// has its Linux program chosen by the same walk and rejections
+// (platform::est_programme_natif), shared libraries ("*.so*") and anything
+// under a runtime's or library's folder ("lib", "lib64", "*runtime*",
+// "jre*") aside.
+std::optional<std::string> choisir_executable(const std::string& common, CheminsTraites& chemins_traites,
+                                              bool bibliotheque_native);
 
 }  // namespace kestravon

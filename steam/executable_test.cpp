@@ -17,7 +17,9 @@ class ExecutableTest : public testing::Test {
  protected:
   std::string common() const { return monde_.drive_c() + "/Jeu"; }
   void fichier(const std::string& relatif) const { test::Monde::ecrire(common() + "/" + relatif, "MZ"); }
-  std::optional<std::string> choisir() { return choisir_executable(monde_.situer(R"(C:\Jeu)"), chemins_traites_); }
+  std::optional<std::string> choisir() {
+    return choisir_executable(monde_.situer(R"(C:\Jeu)"), chemins_traites_, false);
+  }
   std::string ici(std::string_view texte) const { return monde_.situer(texte); }
   // Links need rights that Windows gives only to some accounts.
   static bool lier(const std::string& cible, const std::string& lien) {

@@ -4,8 +4,14 @@
 
 namespace kestravon {
 
-std::optional<std::string> lire_chemin_steam() {
-  return platform::lire_registre_hklm("SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath");
+std::optional<InstallationSteam> lire_chemin_steam() {
+  if (auto chemin = platform::lire_registre_hklm("SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath")) {
+    return InstallationSteam{.chemin = std::move(*chemin)};
+  }
+  if (auto chemin = platform::dossier_steam_natif()) {
+    return InstallationSteam{.chemin = std::move(*chemin), .native = true};
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestravon

@@ -45,6 +45,9 @@ class Monde {
   // What a child process needs to see this world.
   std::map<std::string, std::string> environnement() const;
 
+  // Linux only: the home folder of the processes that see the world (HOME),
+  // empty at first: where a native Steam client would be.
+  std::string maison() const;
   // Linux only: the Wine prefix, and its system.reg written as given.
   std::string prefixe() const;
   void ecrire_registre(std::string_view contenu) const;
@@ -82,7 +85,8 @@ class DossierCourant {
   std::filesystem::path avant_;
 };
 
-// While alive, this process sees the world's registry as HKEY_LOCAL_MACHINE.
+// While alive, this process sees the world's registry as HKEY_LOCAL_MACHINE
+// (and on Linux, the world's home folder as its own).
 class MondeActif {
  public:
   explicit MondeActif(const Monde& monde);
@@ -91,8 +95,9 @@ class MondeActif {
   MondeActif& operator=(const MondeActif&) = delete;
 
  private:
-  std::string a_restaurer_;  // the old WINEPREFIX, or the name of the registry key standing in
-  bool restaurer_ = false;   // Linux: there was a WINEPREFIX to put back
+  std::string a_restaurer_;                  // the old WINEPREFIX, or the name of the registry key standing in
+  bool restaurer_ = false;                   // Linux: there was a WINEPREFIX to put back
+  std::optional<std::string> maison_avant_;  // Linux: the old HOME
 };
 
 }  // namespace kestravon::test

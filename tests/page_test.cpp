@@ -270,7 +270,8 @@ TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
   ASSERT_TRUE(attendre_vrai("!document.getElementById('premier-lancement').hidden"));
   const std::string texte = evaluer("document.getElementById('premier-lancement').textContent");
   for (const char* attendu : {"préfixe Wine", "$WINEPREFIX", "~/.wine", "system.reg",
-                              R"(HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath"}) {
+                              R"(HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node\Valve\Steam)", "InstallPath", "~/.steam/root",
+                              "~/.local/share/Steam", "Flatpak"}) {
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " in: " << texte;
   }
   fenetre_->capture("page-premier-lancement");

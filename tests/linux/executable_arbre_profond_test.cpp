@@ -31,7 +31,7 @@ TEST(ExecutableArbreProfond, LesDossiersInnommablesSontPassesOutre) {
     chaine.push_back(openat(chaine.back(), "d", O_RDONLY | O_DIRECTORY));
   }
   CheminsTraites chemins_traites;
-  EXPECT_EQ(choisir_executable(R"(C:\Jeu)", chemins_traites), R"(C:\Jeu\b\jeu.exe)");
+  EXPECT_EQ(choisir_executable(R"(C:\Jeu)", chemins_traites, false), R"(C:\Jeu\b\jeu.exe)");
   // Removed from the bottom up: no path reaches that far.
   for (std::size_t i = chaine.size() - 1; i > 0; --i) {
     close(chaine[i]);

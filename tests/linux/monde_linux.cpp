@@ -22,6 +22,7 @@ Monde::Monde() {
   fs::create_directory_symlink("../drive_c", prefixe() + "/dosdevices/c:");
   fs::create_directory_symlink(racine_ + "/d", prefixe() + "/dosdevices/d:");
   fs::create_directories(travail());
+  fs::create_directories(maison());
 }
 
 Monde::~Monde() {
@@ -33,12 +34,15 @@ Monde::~Monde() {
 std::string Monde::prefixe() const { return racine_ + "/prefixe"; }
 std::string Monde::drive_c() const { return prefixe() + "/drive_c"; }
 std::string Monde::travail() const { return racine_ + "/travail"; }
+std::string Monde::maison() const { return racine_ + "/maison"; }
 
 std::string Monde::situer(std::string_view texte) const { return std::string(texte); }
 
 std::string Monde::natif(std::string_view chemin) const { return *platform::chemin_linux(chemin, prefixe()); }
 
-std::map<std::string, std::string> Monde::environnement() const { return {{"WINEPREFIX", prefixe()}}; }
+std::map<std::string, std::string> Monde::environnement() const {
+  return {{"WINEPREFIX", prefixe()}, {"HOME", maison()}};
+}
 
 void Monde::ecrire_registre(std::string_view contenu) const { ecrire(prefixe() + "/system.reg", contenu); }
 
@@ -84,6 +88,8 @@ MondeActif::MondeActif(const Monde& monde) {
     restaurer_ = true;
   }
   setenv("WINEPREFIX", monde.prefixe().c_str(), 1);
+  if (const char* maison = std::getenv("HOME")) maison_avant_ = maison;
+  setenv("HOME", monde.maison().c_str(), 1);
 }
 
 MondeActif::~MondeActif() {
@@ -91,6 +97,11 @@ MondeActif::~MondeActif() {
     setenv("WINEPREFIX", a_restaurer_.c_str(), 1);
   } else {
     unsetenv("WINEPREFIX");
+  }
+  if (maison_avant_) {
+    setenv("HOME", maison_avant_->c_str(), 1);
+  } else {
+    unsetenv("HOME");
   }
 }
 

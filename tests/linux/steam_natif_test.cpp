@@ -1,0 +1,155 @@
+// The native Linux Steam client, as Linux players have it: found in the
+// user's home folder where the Wine prefix holds no Steam, its Proton and
+// Linux games listed by the real kestravon-cli.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "catalogue/banniere.hpp"
+#include "tests/cli.hpp"
+#include "tests/fichiers_steam.hpp"
+
+namespace kestravon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kElf(
+    "\x7f"
+    "ELF\x02\x01\x01",
+    7);
+
+class SteamNatifTest : public CliTest {
+ protected:
+  // A program file: `contenu`, with the execute bits when `executable`.
+  static void programme(const std::string& chemin, std::string_view contenu, bool executable = true) {
+    Monde::ecrire(chemin, contenu);
+    chmod(chemin.c_str(), executable ? 0755 : 0644);
+  }
+
+  // One game in the library `bibliotheque` (a Linux folder): its manifest,
+  // and its folder under common/, whose path is returned.
+  static std::string jeu(const std::string& bibliotheque, const std::string& app_id, const std::string& nom,
+                         const std::string& dossier) {
+    Monde::ecrire(bibliotheque + "/steamapps/appmanifest_" + app_id + ".acf", texte_manifeste(app_id, nom, dossier));
+    const std::string common = bibliotheque + "/steamapps/common/" + dossier;
+    fs::create_directories(common);
+    return common;
+  }
+
+  // A Linux path as the scan writes it, with Windows' separators.
+  static std::string en_texte(std::string chemin) {
+    std::replace(chemin.begin(), chemin.end(), '/', '\\');
+    return chemin;
+  }
+
+  std::vector<std::string> executables() {
+    std::vector<std::string> liste;
+    for (const auto& j : valeur(cli({"scan"}))) liste.push_back(j["executable"]);
+    return liste;
+  }
+};
+
+// Each place a native client lives in, alone; a folder without "steamapps"
+// is not Steam's. The found folder has its links resolved.
+TEST_F(SteamNatifTest, ChaqueLieuDInstallation) {
+  for (const char* lieu :
+       {".steam/root", ".steam/steam", ".local/share/Steam", ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+        "snap/steam/common/.local/share/Steam"}) {
+    fs::remove_all(monde_.maison());
+    fs::create_directories(monde_.maison() + "/.steam");  // the client's folder, even where it keeps no games
+    const std::string steam = monde_.maison() + "/" + lieu;
+    programme(jeu(steam, "10", "Jeu", "Jeu") + "/Jeu.exe", "MZ", false);
+    EXPECT_EQ(executables(),
+              std::vector<std::string>{en_texte(fs::canonical(steam).string()) + R"(\steamapps\common\Jeu\Jeu.exe)"})
+        << lieu;
+  }
+  fs::remove_all(monde_.maison());
+  fs::create_directories(monde_.maison() + "/.local/share/Steam/config");  // no steamapps: not an install
+  EXPECT_EQ(valeur(cli({"scan"})), json::array());
+}
+
+// ~/.steam/root is the client's link to its folder, which libraryfolders.vdf
+// names by its real path: its games are listed once, from both libraries,
+// Proton's and Linux's alike, with their play time.
+TEST_F(SteamNatifTest, BibliothequesJeuxProtonEtLinuxAvecTempsDeJeu) {
+  const std::string steam = monde_.maison() + "/.local/share/Steam";
+  const std::string autre = monde_.maison() + "/Jeux Steam";
+  fs::create_directories(monde_.maison() + "/.steam");
+  fs::create_directory_symlink(steam, monde_.maison() + "/.steam/root");
+  Monde::ecrire(steam + "/steamapps/libraryfolders.vdf", texte_libraryfolders({steam, autre}));
+  const std::string proton = jeu(steam, "200", "Jeu Proton", "JeuProton");
+  programme(proton + "/JeuProton.exe", "MZ", false);
+  const std::string natif = jeu(autre, "300", "Jeu Linux", "JeuLinux");
+  programme(natif + "/JeuLinux.x86_64", kElf);
+  Monde::ecrire(steam + "/userdata/4242/config/localconfig.vdf",
+                texte_localconfig(
+                    {{"200", "\"Playtime\" \"150\" \"LastPlayed\" \"1700000000\""}, {"300", "\"Playtime\" \"30\""}}));
+
+  const json jeux = valeur(cli({"scan"}));
+  ASSERT_EQ(jeux.size(), 2u) << jeux.dump(2);
+  EXPECT_EQ(jeux[0]["nom"], "Jeu Proton");
+  EXPECT_EQ(jeux[0]["executable"], en_texte(steam) + R"(\steamapps\common\JeuProton\JeuProton.exe)");
+  EXPECT_EQ(jeux[0]["banniere"], url_banniere_steam("200"));
+  EXPECT_EQ(jeux[0]["temps_de_jeu"], "2.5h");
+  EXPECT_EQ(jeux[0]["dernier_lancement"], 1700000000);
+  EXPECT_EQ(jeux[1]["nom"], "Jeu Linux");
+  EXPECT_EQ(jeux[1]["executable"], en_texte(autre) + R"(\steamapps\common\JeuLinux\JeuLinux.x86_64)");
+  EXPECT_EQ(jeux[1]["temps_de_jeu"], "0.5h");
+}
+
+// The Linux program of a game without a Windows one: by the walk's order,
+// with the same rejections, and never a library, a data file or a runtime's
+// program. A Windows program, where there is one, is still the game.
+TEST_F(SteamNatifTest, ProgrammeLinuxDUnJeu) {
+  const std::string steam = monde_.maison() + "/.local/share/Steam";
+  const std::string elf(kElf);
+  struct Fichier {
+    const char* chemin;
+    std::string contenu;
+    bool executable;
+  };
+  struct Cas {
+    const char* dossier;
+    std::vector<Fichier> fichiers;
+    const char* attendu;  // relative path, or "" for no record
+  } const cas[] = {
+      {"Script", {{"aaa.txt", "texte", true}, {"start.sh", "#!/bin/sh\nexec ./bin/jeu\n", true}}, "start.sh"},
+      {"Elf", {{"libsteam_api.so", elf, true}, {"libfmod.so.13", elf, true}, {"Jeu", elf, true}}, "Jeu"},
+      {"Assistants",
+       {{"UnityCrashHandler64", elf, true}, {"launcher.sh", "#!/bin/sh\n", true}, {"z/jeu.bin", elf, true}},
+       "z/jeu.bin"},
+      {"Runtimes",
+       {{"lib/ld", elf, true},
+        {"jre/bin/java", elf, true},
+        {"steam-runtime/run.sh", "#!/bin/sh\n", true},
+        {"zz/Jeu", elf, true}},
+       "zz/Jeu"},
+      {"PasUnProgramme", {{"donnees.pak", elf, false}, {"lisez-moi", "#!/bin/sh\n", false}}, ""},
+      {"Windows", {{"a/jeu", elf, true}, {"b/Jeu.exe", "MZ", false}}, "b/Jeu.exe"},
+  };
+  std::vector<std::string> attendu;
+  int id = 1;
+  for (const auto& c : cas) {
+    const std::string common = jeu(steam, std::to_string(id++), c.dossier, c.dossier);
+    for (const auto& f : c.fichiers) programme(common + "/" + f.chemin, f.contenu, f.executable);
+    if (*c.attendu) attendu.push_back(en_texte(steam + "/steamapps/common/" + c.dossier + "/" + c.attendu));
+  }
+  EXPECT_EQ(executables(), attendu);
+}
+
+// The Wine prefix's Steam comes first, and Linux programs are never games
+// of its libraries.
+TEST_F(SteamNatifTest, LeSteamDuPrefixePasseAvant) {
+  const std::string natif = monde_.maison() + "/.local/share/Steam";
+  programme(jeu(natif, "1", "Natif", "Natif") + "/Natif.exe", "MZ", false);
+  const std::string steam = R"(C:\Program Files (x86)\Steam)";
+  monde_.installer_steam(steam);
+  const std::string dans_le_prefixe = monde_.natif(steam);
+  programme(jeu(dans_le_prefixe, "2", "Windows", "Windows") + "/Windows.exe", "MZ", false);
+  programme(jeu(dans_le_prefixe, "3", "Linux", "Linux") + "/Linux", kElf);
+  EXPECT_EQ(executables(), std::vector<std::string>{steam + R"(\steamapps\common\Windows\Windows.exe)"});
+}
+
+}  // namespace
+}  // namespace kestravon::test
