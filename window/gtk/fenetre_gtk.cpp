@@ -39,7 +39,12 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
   return TRUE;
 }
 
-void charge(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
+void charger_la_page(Fenetre::Impl& impl) {
+  if (impl.vue) webkit_web_view_load_uri(impl.vue, impl.page_uri.c_str());
+}
+
+// A page of the launcher has loaded: what was carried over is in its storage.
+void page_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
   auto* impl = static_cast<Fenetre::Impl*>(donnees);
   const char* uri = webkit_web_view_get_uri(vue);
   if (evenement == WEBKIT_LOAD_FINISHED && impl->reprise && uri && est_page_du_lanceur(*impl, uri, false)) {
@@ -176,14 +181,12 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
                    }),
                    impl_.get());
 
-  g_signal_connect(impl_->vue, "load-changed", G_CALLBACK(charge), impl_.get());
+  g_signal_connect(impl_->vue, "load-changed", G_CALLBACK(page_chargee), impl_.get());
 
   gtk_container_add(GTK_CONTAINER(impl_->fenetre), GTK_WIDGET(impl_->vue));
+  // The page loads once what earlier versions kept is carried over.
   impl_->reprise = std::make_unique<RepriseDuStockage>(contexte.get(), contenu.get(), donnees, premier_demarrage,
-                                                       [impl = impl_.get()] {
-                                                         if (impl->vue)
-                                                           webkit_web_view_load_uri(impl->vue, impl->page_uri.c_str());
-                                                       });
+                                                       [impl = impl_.get()] { charger_la_page(*impl); });
   gtk_widget_show_all(impl_->fenetre);
 }
 

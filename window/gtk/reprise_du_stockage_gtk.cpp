@@ -152,8 +152,11 @@ RepriseDuStockage::RepriseDuStockage(WebKitWebContext* contexte, WebKitUserConte
   }
   // A view of its own, outside the window, with no bridge and no policy:
   // it only reads.
-  etat_->lecteur =
-      WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, nullptr)));
+  WebKitUserContentManager* sans_scripts = webkit_user_content_manager_new();
+  WebKitSettings* reglages = webkit_settings_new();
+  etat_->lecteur = WEBKIT_WEB_VIEW(g_object_ref_sink(construire_vue_webkit(contexte, sans_scripts, reglages)));
+  g_object_unref(reglages);
+  g_object_unref(sans_scripts);
   g_signal_connect(etat_->lecteur, "load-changed", G_CALLBACK(charge), etat_.get());
   webkit_web_view_load_html(etat_->lecteur, "<!doctype html>", kDocumentDeLOrigineFichier);
 }
