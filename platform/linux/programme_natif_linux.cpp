@@ -21,11 +21,7 @@ bool est_programme_natif(std::string_view chemin) {
   const bool programme = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111) != 0 && [&] {
     const ssize_t lu = pread(fd, tete, sizeof tete, 0);
     const std::string_view debut(tete, lu > 0 ? static_cast<std::size_t>(lu) : 0);
-    return debut == std::string_view(
-                        "\x7f"
-                        "ELF",
-                        4) ||
-           debut.starts_with("#!");
+    return debut == "\177ELF" || debut.starts_with("#!");
   }();
   close(fd);
   return programme;

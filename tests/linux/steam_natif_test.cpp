@@ -14,10 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kElf(
-    "\x7f"
-    "ELF\x02\x01\x01",
-    7);
+constexpr std::string_view kElf = "\177ELF\2\1\1";
 
 class SteamNatifTest : public CliTest {
  protected:
@@ -115,7 +112,7 @@ TEST_F(SteamNatifTest, ProgrammeLinuxDUnJeu) {
     const char* attendu;  // relative path, or "" for no record
   } const cas[] = {
       {"Script", {{"aaa.txt", "texte", true}, {"start.sh", "#!/bin/sh\nexec ./bin/jeu\n", true}}, "start.sh"},
-      {"Elf", {{"libsteam_api.so", elf, true}, {"libfmod.so.13", elf, true}, {"Jeu", elf, true}}, "Jeu"},
+      {"Elf", {{"libsteam_api.so", elf, true}, {"libfmod.so.13", elf, true}, {"MonJeu", elf, true}}, "MonJeu"},
       {"Assistants",
        {{"UnityCrashHandler64", elf, true}, {"launcher.sh", "#!/bin/sh\n", true}, {"z/jeu.bin", elf, true}},
        "z/jeu.bin"},
