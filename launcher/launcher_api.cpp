@@ -8,6 +8,7 @@
 #include "launcher/fichier_de_commandes.hpp"
 #include "launcher/scan.hpp"
 #include "platform/platform.hpp"
+#include "steam/bibliotheques.hpp"
 
 namespace kestravon {
 
@@ -32,6 +33,22 @@ std::optional<std::string> executable_present(const Argument& chemin_executable)
   return chemin;
 }
 
+// A game of the system's own Steam client starts through that client, as a
+// click in Steam would start it: with Proton, the Steam runtime and Steam's
+// count of play time. False for any other file, or when there is no client
+// to ask: the file is then opened as any other.
+bool demander_a_steam(const std::string& executable) {
+  const auto steam = platform::dossier_steam_natif();
+  if (!steam) return false;
+  std::optional<std::string> app_id;
+  try {
+    app_id = app_id_du_programme(*steam, executable);
+  } catch (const std::exception&) {
+    return false;  // a library list that cannot be read names no game
+  }
+  return app_id && platform::lancer_par_steam_natif(*app_id);
+}
+
 std::string message_de(std::exception_ptr erreur) {
   try {
     std::rethrow_exception(erreur);
@@ -49,6 +66,7 @@ std::string LauncherAPI::lancer_jeu(const Argument& chemin_executable) const {
     const auto chemin = executable_present(chemin_executable);
     if (!chemin) return "Erreur : " + std::string(kExecutableIntrouvable);
     if (const auto refus = refus_de_cmd(*chemin)) return "Erreur : " + *refus;
+    if (demander_a_steam(*chemin)) return "OK";
     platform::ouvrir(*chemin);  // as passed: the desktop decides what the path means
     return "OK";
   } catch (...) {

@@ -86,6 +86,15 @@ std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_
 // the registry is Steam's one record.
 std::optional<std::string> dossier_steam_natif();
 
+// Asks the system's own Steam client to run the game `app_id` (digits, as
+// its app manifest gives it) by its "steam://rungameid/" address, and
+// returns at once: the client is not waited for and leaves no zombie; no
+// shell reads the address. On Linux the client is `steam` on PATH, else the
+// Flatpak's through `flatpak run`. False when there is no such client (the
+// caller opens the game's file itself), and always on Windows. Throws
+// Erreur when the client cannot be started.
+bool lancer_par_steam_natif(std::string_view app_id);
+
 // True for a program of the system's own rather than a Windows one: on
 // Linux a regular file (links followed) with an execute bit that starts as
 // an ELF program or a "#!" script. Always false on Windows, whose programs

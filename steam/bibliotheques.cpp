@@ -1,5 +1,6 @@
 #include "steam/bibliotheques.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -108,6 +109,42 @@ void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData
       }
     }
   }
+}
+
+std::optional<std::string> app_id_du_programme(const std::string& steam_path, std::string_view executable) {
+  const std::string programme = normaliser_chemin(executable);
+  platform::Tampon tampon;
+  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam_path)) {
+    const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
+    const std::string common = normaliser_chemin(joindre_chemin(steamapps, "common")) + "\\";
+    if (!programme.starts_with(common)) continue;
+    const std::string_view reste = std::string_view(programme).substr(common.size());
+    const auto fin = reste.find('\\');
+    if (fin == 0 || fin == std::string_view::npos) continue;  // the program lies in its game's folder
+    const std::string_view dossier = reste.substr(0, fin);
+    std::optional<std::vector<platform::Entree>> entrees;
+    try {
+      entrees = platform::lister(steamapps);
+    } catch (const platform::Erreur&) {
+      continue;
+    }
+    for (const auto& entree : entrees.value_or(std::vector<platform::Entree>{})) {
+      if (!est_manifeste(entree.nom)) continue;
+      try {
+        const std::string_view texte = lire_utf8_strict(joindre_chemin(steamapps, entree.nom), tampon);
+        const auto installe = chercher_entree(texte, kInstallDir);
+        if (!installe || installe->valeur != dossier) continue;
+        const auto app_id = chercher_entree(texte, kAppId);
+        if (app_id && !app_id->valeur.empty() &&
+            std::all_of(app_id->valeur.begin(), app_id->valeur.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+          return std::string(app_id->valeur);
+        }
+      } catch (const std::exception&) {
+        // A manifest that cannot be read names no game.
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestravon

@@ -1,7 +1,9 @@
 // Steam's library folders and the games their app manifests describe.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/jeu.hpp"
@@ -19,5 +21,12 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
 // of `steam_data`.
 void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
                                  CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts);
+
+// The app id of the game whose program `executable` is: the game installed
+// in steamapps/common/<installdir> of one of the libraries of `steam_path`
+// whose manifest names that folder, and whose app id is a number. nullopt
+// for a file anywhere else. Throws when the library-folder list cannot be
+// read.
+std::optional<std::string> app_id_du_programme(const std::string& steam_path, std::string_view executable);
 
 }  // namespace kestravon

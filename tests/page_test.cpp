@@ -4,6 +4,8 @@
 
 #include <gtk/gtk.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -347,6 +349,26 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   EXPECT_EQ(details[0], "aujourd’hui · 12,0 h");
   EXPECT_NE(details[1].get<std::string>().find("mars 2024"), std::string::npos);
   fenetre_->capture("page-historique");
+}
+
+// A game of the native Linux Steam client starts through the client: the
+// card's button hands the game's address to `steam`.
+TEST_F(PageTest, UnJeuDuSteamDeLinuxPartParSteam) {
+  monde_.ecrire_registre("WINE REGISTRY Version 2\n");  // no Steam in the prefix
+  const std::string steamapps = monde_.maison() + "/.local/share/Steam/steamapps";
+  test::Monde::ecrire(steamapps + "/appmanifest_570.acf", test::texte_manifeste("570", "Dota 2", "dota 2 beta"));
+  const std::string programme = steamapps + "/common/dota 2 beta/game/dota.sh";
+  test::Monde::ecrire(programme, "#!/bin/sh\n");
+  fs::permissions(programme, fs::perms::owner_all);
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(2));  // with the custom game
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  const auto clic = std::chrono::steady_clock::now();
+  executer(carte("Dota 2") + ".querySelector('.jouer').click();");
+  EXPECT_EQ(test::attendre_lancement(), "steam://rungameid/570\n");
+  const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - clic;
+  std::printf("click to the Steam client: %.0f ms\n", duree.count());
 }
 
 TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {

@@ -1,31 +1,81 @@
 // The native Linux Steam client: installed from the distribution, as a
-// Flatpak or as a Snap, all keep their folder under the user's home.
+// Flatpak or as a Snap, all keep their folder under the user's home, and
+// all take a game's address from the command line.
+#include <glib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/recherche_path.hpp"
 #include "platform/platform.hpp"
 
 namespace kestravon::platform {
 
+namespace {
+
+constexpr const char* kApplicationFlatpak = "com.valvesoftware.Steam";
+constexpr const char* kDossierFlatpak = "/.var/app/com.valvesoftware.Steam/.local/share/Steam";
+
+bool tient_steamapps(const std::string& dossier) {
+  struct stat etat {};
+  return stat((dossier + "/steamapps").c_str(), &etat) == 0 && S_ISDIR(etat.st_mode);
+}
+
+std::optional<std::string> maison() {
+  const char* chemin = std::getenv("HOME");
+  if (!chemin || !*chemin) return std::nullopt;
+  return chemin;
+}
+
+}  // namespace
+
 std::optional<std::string> dossier_steam_natif() {
-  const char* maison = std::getenv("HOME");
-  if (!maison || !*maison) return std::nullopt;
+  const auto racine = maison();
+  if (!racine) return std::nullopt;
   // ~/.steam/root and ~/.steam/steam are the client's own links to the
   // folder it runs from, and come first, as the client itself reads them.
-  for (const char* lieu :
-       {"/.steam/root", "/.steam/steam", "/.local/share/Steam", "/.var/app/com.valvesoftware.Steam/.local/share/Steam",
-        "/snap/steam/common/.local/share/Steam"}) {
-    const std::string dossier = std::string(maison) + lieu;
-    struct stat etat {};
-    if (stat((dossier + "/steamapps").c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode)) continue;
+  for (const char* lieu : {"/.steam/root", "/.steam/steam", "/.local/share/Steam", kDossierFlatpak,
+                           "/snap/steam/common/.local/share/Steam"}) {
+    const std::string dossier = *racine + lieu;
+    if (!tient_steamapps(dossier)) continue;
     // Resolved, so that the same library named in libraryfolders.vdf is
     // recognised and scanned once.
     std::unique_ptr<char, decltype(&std::free)> reel(realpath(dossier.c_str(), nullptr), std::free);
     return reel ? std::string(reel.get()) : dossier;
   }
   return std::nullopt;
+}
+
+bool lancer_par_steam_natif(std::string_view app_id) {
+  if (app_id.empty() || !std::all_of(app_id.begin(), app_id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    throw Erreur("identifiant Steam invalide : " + std::string(app_id));
+  }
+  const std::string adresse = "steam://rungameid/" + std::string(app_id);
+  std::array<const char*, 5> arguments{};
+  const auto steam = chercher_dans_le_path("steam");
+  const auto flatpak = steam ? std::nullopt : chercher_dans_le_path("flatpak");
+  const auto racine = maison();
+  if (steam) {
+    arguments = {steam->c_str(), adresse.c_str(), nullptr};
+  } else if (flatpak && racine && tient_steamapps(*racine + kDossierFlatpak)) {
+    arguments = {flatpak->c_str(), "run", kApplicationFlatpak, adresse.c_str(), nullptr};
+  } else {
+    return false;
+  }
+  GError* erreur = nullptr;
+  // Without G_SPAWN_DO_NOT_REAP_CHILD, GLib starts the client through an
+  // intermediate child it reaps at once: nothing is left to wait for. The
+  // client's output never mixes with the launcher's own.
+  if (!g_spawn_async(nullptr, const_cast<char**>(arguments.data()), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr,
+                     nullptr, nullptr, &erreur)) {
+    std::string message = erreur ? erreur->message : "g_spawn_async(" + std::string(arguments[0]) + ")";
+    g_clear_error(&erreur);
+    throw Erreur(message);
+  }
+  return true;
 }
 
 }  // namespace kestravon::platform

@@ -11,35 +11,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/recherche_path.hpp"
 #include "platform/platform.hpp"
 #include "texte/ascii.hpp"
 
 namespace kestravon::platform {
-
-namespace {
-
-bool est_executable(const std::string& chemin) {
-  struct stat etat {};
-  return ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && ::access(chemin.c_str(), X_OK) == 0;
-}
-
-std::optional<std::string> chercher_dans(std::string_view path, std::string_view nom) {
-  std::size_t debut = 0;
-  while (debut <= path.size()) {
-    std::size_t fin = path.find(':', debut);
-    if (fin == std::string_view::npos) fin = path.size();
-    const std::string_view dossier = path.substr(debut, fin - debut);
-    debut = fin + 1;
-    if (!dossier.starts_with('/')) continue;
-    std::string candidat(dossier);
-    if (!candidat.ends_with('/')) candidat += '/';
-    candidat += nom;
-    if (est_executable(candidat)) return candidat;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 bool est_programme_windows(std::string_view chemin) {
   for (std::string_view extension : {".exe", ".bat", ".cmd", ".com", ".lnk", ".msi"}) {
@@ -50,7 +26,7 @@ bool est_programme_windows(std::string_view chemin) {
 
 std::optional<std::string> trouver_wine(std::string_view path) {
   for (std::string_view nom : {"wine", "wine64"}) {
-    if (auto trouve = chercher_dans(path, nom)) return trouve;
+    if (auto trouve = chercher_dans_le_path(path, nom)) return trouve;
   }
   const std::string wine64 = "/usr/lib/wine/wine64";
   if (est_executable(wine64)) return wine64;

@@ -19,10 +19,17 @@ ApplicationEnregistreuse::ApplicationEnregistreuse(const std::string& dossier,
   Monde::ecrire(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + journal_ + "'\n");
   fs::permissions(script, fs::perms::owner_all);
   // Its last argument is the program, after "start /d . /unix".
-  const std::string wine = dossier_ + "/bin/wine";
+  const std::string wine = programmes() + "/wine";
   Monde::ecrire(wine, "#!/bin/sh\nprintf '%s|%s|%s\\n' \"$(pwd -P)\" \"$WINEPREFIX\" \"$*\" >> '" + journal_wine() +
                           "'\nfor dernier; do :; done\nprintf '%s\\n' \"$dernier\" >> '" + journal_ + "'\n");
   fs::permissions(wine, fs::perms::owner_all);
+  // Its last argument is the game's address (after "run <application>" for
+  // a `flatpak` made of the same script).
+  const std::string steam = programmes() + "/steam";
+  Monde::ecrire(steam, "#!/bin/sh\n{ printf '%s' \"$#\"; for a; do printf '|%s' \"$a\"; done; echo; } >> '" +
+                           journal_steam() + "'\nfor dernier; do :; done\nprintf '%s\\n' \"$dernier\" >> '" + journal_ +
+                           "'\n");
+  fs::permissions(steam, fs::perms::owner_all);
   std::string types, defauts;
   for (const auto& type : types_mime) {
     types += type + ";";

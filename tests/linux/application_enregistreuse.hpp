@@ -2,7 +2,8 @@
 // default handler of the file types given, that only writes down each path
 // it is asked to open, one a line: what the launch tests see of the
 // desktop's open action. A `wine` on the environment's PATH does the same
-// for Windows programs, and also writes down how Wine was started.
+// for Windows programs, and also writes down how Wine was started; a
+// `steam` there, for the addresses of games given to the Steam client.
 #pragma once
 
 #include <map>
@@ -26,6 +27,13 @@ class ApplicationEnregistreuse {
   // Where the `wine` writes "working folder|WINEPREFIX|its arguments", one
   // line a start.
   std::string journal_wine() const { return dossier_ + "/wine.txt"; }
+
+  // Where the `steam` writes its arguments, one line a start: their count,
+  // then each after a "|".
+  std::string journal_steam() const { return dossier_ + "/steam.txt"; }
+
+  // The folder of the `wine` and the `steam`, first on the PATH.
+  std::string programmes() const { return dossier_ + "/bin"; }
 
   // The journal once it holds `lignes` whole lines, or what it holds after
   // ten seconds: the application runs apart from the launcher.

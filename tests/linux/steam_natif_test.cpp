@@ -8,6 +8,7 @@
 #include "catalogue/banniere.hpp"
 #include "tests/cli.hpp"
 #include "tests/fichiers_steam.hpp"
+#include "tests/linux/application_enregistreuse.hpp"
 
 namespace kestravon::test {
 namespace {
@@ -146,6 +147,56 @@ TEST_F(SteamNatifTest, LeSteamDuPrefixePasseAvant) {
   programme(jeu(dans_le_prefixe, "2", "Windows", "Windows") + "/Windows.exe", "MZ", false);
   programme(jeu(dans_le_prefixe, "3", "Linux", "Linux") + "/Linux", kElf);
   EXPECT_EQ(executables(), std::vector<std::string>{steam + R"(\steamapps\common\Windows\Windows.exe)"});
+}
+
+// A game of a native library starts through the Steam client, by its app
+// id, as one argument and no shell; Wine or the desktop start everything
+// else, as before: a file outside the libraries, one in no game's folder,
+// a game whose manifest gives no number.
+TEST_F(SteamNatifTest, UnJeuDUneBibliothequeNativePartParSteam) {
+  const ApplicationEnregistreuse application(monde_.racine() + "/bureau", {"text/plain"});
+  const std::string steam = monde_.maison() + "/.local/share/Steam";
+  const std::string autre = monde_.maison() + "/Jeux Steam";
+  Monde::ecrire(steam + "/steamapps/libraryfolders.vdf", texte_libraryfolders({steam, autre}));
+  programme(jeu(steam, "200", "Jeu Proton", "JeuProton") + "/JeuProton.exe", "MZ", false);
+  programme(jeu(autre, "300", "Jeu Linux", "JeuLinux") + "/JeuLinux.x86_64", kElf);
+  programme(jeu(steam, "4x", "Bizarre", "Bizarre") + "/Bizarre.exe", "MZ", false);
+  programme(steam + "/steamapps/common/Orphelin/orphelin.exe", "MZ", false);
+  programme(monde_.drive_c() + "/Jeux/dehors.exe", "MZ", false);
+  const std::vector<std::string> scannes = executables();
+  ASSERT_EQ(scannes.size(), 3u);
+
+  std::vector<std::string> lances = scannes;
+  lances.push_back(en_texte(steam + "/steamapps/common/Orphelin/orphelin.exe"));
+  lances.push_back(R"(C:\Jeux\dehors.exe)");
+  for (const auto& chemin : lances) {
+    EXPECT_EQ(valeur(cli({"launch", chemin}, application.environnement())), json("OK")) << chemin;
+  }
+  const std::string journal = application.attendre(lances.size());
+  EXPECT_EQ(Monde::lire(application.journal_steam()), "1|steam://rungameid/200\n1|steam://rungameid/300\n");
+  const std::string wine = Monde::lire(application.journal_wine());
+  for (const char* programme : {"/Bizarre/Bizarre.exe\n", "/Orphelin/orphelin.exe\n", "/Jeux/dehors.exe\n"}) {
+    EXPECT_NE(wine.find(programme), std::string::npos) << programme << " in:\n" << wine;
+  }
+}
+
+// Without a `steam` on the PATH, the Flatpak's client takes the address;
+// without either, the game's program starts as any other (Wine here).
+TEST_F(SteamNatifTest, SansSteamSurLePath) {
+  const ApplicationEnregistreuse application(monde_.racine() + "/bureau", {"text/plain"});
+  const std::string steam = monde_.maison() + "/.local/share/Steam";
+  programme(jeu(steam, "200", "Jeu Proton", "JeuProton") + "/JeuProton.exe", "MZ", false);
+  const std::string exe = executables().at(0);
+  fs::rename(application.programmes() + "/steam", application.programmes() + "/flatpak");
+  fs::create_directories(monde_.maison() + "/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps");
+  EXPECT_EQ(valeur(cli({"launch", exe}, application.environnement())), json("OK"));
+  application.attendre(1);
+  EXPECT_EQ(Monde::lire(application.journal_steam()), "3|run|com.valvesoftware.Steam|steam://rungameid/200\n");
+
+  fs::remove(application.programmes() + "/flatpak");
+  EXPECT_EQ(valeur(cli({"launch", exe}, application.environnement())), json("OK"));
+  application.attendre(2);
+  EXPECT_NE(Monde::lire(application.journal_wine()).find("/JeuProton/JeuProton.exe\n"), std::string::npos);
 }
 
 }  // namespace

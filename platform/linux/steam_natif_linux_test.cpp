@@ -1,0 +1,70 @@
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.hpp"
+#include "tests/monde.hpp"
+
+namespace kestravon::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A world whose home folder is HOME, and whose `bin` alone is the PATH.
+class SteamNatif : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* path = std::getenv("PATH")) path_ = path;
+    setenv("PATH", bin_.c_str(), 1);
+    fs::create_directories(bin_);
+  }
+  void TearDown() override { setenv("PATH", path_.c_str(), 1); }
+
+  std::string attendre_journal() const {
+    for (int i = 0; i < 500 && !fs::exists(journal_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return fs::exists(journal_) ? test::Monde::lire(journal_) : "";
+  }
+
+  test::Monde monde_;
+  test::MondeActif actif_{monde_};
+  const std::string bin_ = monde_.racine() + "/bin";
+  const std::string journal_ = monde_.racine() + "/steam.txt";
+  std::string path_ = "/usr/bin:/bin";
+};
+
+TEST_F(SteamNatif, LePremierLieuQuiTientSteamapps) {
+  EXPECT_EQ(dossier_steam_natif(), std::nullopt);
+  fs::create_directories(monde_.maison() + "/.local/share/Steam/steamapps");
+  fs::create_directories(monde_.maison() + "/snap/steam/common/.local/share/Steam/steamapps");
+  EXPECT_EQ(dossier_steam_natif(), fs::canonical(monde_.maison() + "/.local/share/Steam").string());
+  fs::create_directories(monde_.maison() + "/.steam");
+  fs::create_directory_symlink(monde_.maison() + "/snap/steam/common/.local/share/Steam",
+                               monde_.maison() + "/.steam/steam");
+  EXPECT_EQ(dossier_steam_natif(), fs::canonical(monde_.maison() + "/snap/steam/common/.local/share/Steam").string());
+}
+
+// One argument, the address; Steam is not waited for and nothing is left to
+// reap; an app id that is not a number never reaches it.
+TEST_F(SteamNatif, SteamRecoitLAdresseDuJeu) {
+  EXPECT_FALSE(lancer_par_steam_natif("570"));  // no client at all
+  test::Monde::ecrire(
+      bin_ + "/steam",
+      "#!/bin/sh\n{ printf '%s' \"$#\"; for a; do printf '|%s' \"$a\"; done; echo; } > '" + journal_ + "'\n");
+  fs::permissions(bin_ + "/steam", fs::perms::owner_all);
+  EXPECT_TRUE(lancer_par_steam_natif("570"));
+  EXPECT_EQ(attendre_journal(), "1|steam://rungameid/570\n");
+  int etat = 0;
+  EXPECT_EQ(::waitpid(-1, &etat, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+  for (const char* mauvais : {"", "570; touch pris", "57 0", "-1"}) {
+    EXPECT_THROW(lancer_par_steam_natif(mauvais), Erreur) << mauvais;
+  }
+}
+
+}  // namespace
+}  // namespace kestravon::platform
