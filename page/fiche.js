@@ -2,6 +2,7 @@
 
 import { surAction } from './actions.js';
 import { couverture } from './cartes.js';
+import { cheminLisible } from './chemins.js';
 import { annoncer } from './dom.js';
 import { catalogue, datesDesLancements, dernierePartie } from './jeux.js';
 import { jouer, ouvrirDossier } from './lancement.js';
@@ -25,7 +26,7 @@ export async function initDetail() {
   document.getElementById('fiche-derniere').textContent =
     derniere > 0 ? datePartie(derniere) : jeu.date_inconnue ? 'Inconnue' : 'Jamais';
   if (derniere > 0) document.getElementById('fiche-derniere').title = dateFrancaise(derniere);
-  document.getElementById('fiche-executable').textContent = controlesVisibles(jeu.executable);
+  document.getElementById('fiche-executable').textContent = controlesVisibles(cheminLisible(jeu.executable));
   document.getElementById('fiche').hidden = false;
 
   const favori = document.querySelector('[data-action="favori"]');

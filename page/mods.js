@@ -1,6 +1,7 @@
 // The mods page: each game's folder.
 
 import { surAction } from './actions.js';
+import { cheminLisible } from './chemins.js';
 import { brancherRecherche, element, icone, ligneListe } from './dom.js';
 import { catalogue, cleDeRecherche, dossierDuJeu, nomCorrespond } from './jeux.js';
 import { ouvrirDossier } from './lancement.js';
@@ -14,7 +15,7 @@ export async function initMods() {
     const mots = cleDeRecherche(recherche.value.trim());
     const visibles = jeux.filter((jeu) => nomCorrespond(jeu, mots));
     document.getElementById('mods').replaceChildren(...visibles.map((jeu) => {
-      const li = ligneListe(jeu.nom, dossierDuJeu(jeu.executable) ?? jeu.executable);
+      const li = ligneListe(jeu.nom, cheminLisible(dossierDuJeu(jeu.executable) ?? jeu.executable));
       const bouton = element('button', 'bouton');
       bouton.type = 'button';
       bouton.append(icone('open_in_app'), 'Ouvrir le dossier');

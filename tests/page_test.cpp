@@ -369,6 +369,14 @@ TEST_F(PageTest, UnJeuDuSteamDeLinuxPartParSteam) {
   EXPECT_EQ(test::attendre_lancement(), "steam://rungameid/570\n");
   const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - clic;
   std::printf("click to the Steam client: %.0f ms\n", duree.count());
+
+  // Its page shows its program as a Linux path, as its player writes it.
+  executer("const jeux = await window.kestravon.api.scanner_jeux_pc();"
+           "location.href = 'game-detail.html?executable=' + "
+           "encodeURIComponent(jeux.find((j) => j.nom === 'Dota 2').executable);");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('fiche-executable')?.textContent"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-executable').textContent"),
+            fs::canonical(programme).string());
 }
 
 TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {

@@ -1,0 +1,10 @@
+// Paths as their reader writes them.
+
+// Under Linux, a path from the root ("\home\joueur\…", as the scan writes a
+// native Steam library's games) is a Linux path: shown with "/". Drive paths
+// ("C:\…", the Wine prefix's) stay Windows paths, and under Windows every
+// path is shown as it is. The record's text itself never changes.
+export function cheminLisible(chemin, sousWindows = /Windows/.test(navigator.userAgent)) {
+  if (sousWindows || !/^[\\/](?![\\/])/.test(chemin)) return chemin;
+  return chemin.replaceAll('\\', '/');
+}
