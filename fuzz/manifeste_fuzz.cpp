@@ -1,10 +1,12 @@
-// An app manifest, read from a file as the scan reads it, in a library that
-// holds one installed game and executables outside its "common" folder.
+// An app manifest, read from a file as the scan reads it and as a launch
+// reads it to find a program's game, in a library that holds one installed
+// game and executables outside its "common" folder.
 #include <cstdlib>
 
 #include "catalogue/chemin.hpp"
 #include "fuzz/dossier_fuzz.hpp"
 #include "steam/bibliotheques.hpp"
+#include "texte/ascii.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace kestravon;
@@ -26,5 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   for (const auto& jeu : jeux_bruts) {
     if (!jeu["executable"].get_ref<const std::string&>().starts_with(common)) std::abort();
   }
+  // Asked which game a program belongs to, the same manifest gives a number or nothing.
+  static const std::string programme = steam + "\\steamapps\\common\\Jeu\\bin\\jeu.exe";
+  if (const auto app_id = app_id_du_programme(steam, programme); app_id && !est_nombre_ascii(*app_id)) std::abort();
   return 0;
 }

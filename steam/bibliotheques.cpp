@@ -1,6 +1,5 @@
 #include "steam/bibliotheques.hpp"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -135,10 +134,7 @@ std::optional<std::string> app_id_du_programme(const std::string& steam_path, st
         const auto installe = chercher_entree(texte, kInstallDir);
         if (!installe || installe->valeur != dossier) continue;
         const auto app_id = chercher_entree(texte, kAppId);
-        if (app_id && !app_id->valeur.empty() &&
-            std::all_of(app_id->valeur.begin(), app_id->valeur.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-          return std::string(app_id->valeur);
-        }
+        if (app_id && est_nombre_ascii(app_id->valeur)) return std::string(app_id->valeur);
       } catch (const std::exception&) {
         // A manifest that cannot be read names no game.
       }

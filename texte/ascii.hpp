@@ -1,5 +1,5 @@
 // ASCII letter case, as Windows compares registry names, Steam file names and
-// path prefixes: other characters compare as they are.
+// path prefixes: other characters compare as they are. ASCII numbers.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +22,11 @@ constexpr bool commence_sans_casse_ascii(std::string_view texte, std::string_vie
 
 constexpr bool finit_sans_casse_ascii(std::string_view texte, std::string_view fin) {
   return texte.size() >= fin.size() && egal_sans_casse_ascii(texte.substr(texte.size() - fin.size()), fin);
+}
+
+// One or more ASCII digits, nothing else: a Steam app id.
+constexpr bool est_nombre_ascii(std::string_view texte) {
+  return !texte.empty() && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace kestravon

@@ -4,13 +4,13 @@
 #include <glib.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/linux/recherche_path.hpp"
 #include "platform/platform.hpp"
+#include "texte/ascii.hpp"
 
 namespace kestravon::platform {
 
@@ -50,7 +50,8 @@ std::optional<std::string> dossier_steam_natif() {
 }
 
 bool lancer_par_steam_natif(std::string_view app_id) {
-  if (app_id.empty() || !std::all_of(app_id.begin(), app_id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (!est_nombre_ascii(app_id)) {
+    // Whatever the caller found, only a number goes into the address.
     throw Erreur("identifiant Steam invalide : " + std::string(app_id));
   }
   const std::string adresse = "steam://rungameid/" + std::string(app_id);
