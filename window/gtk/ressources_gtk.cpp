@@ -24,10 +24,7 @@ std::string type_de_contenu(std::string_view chemin) {
       {".json", "application/json"}, {".woff2", "font/woff2"},
   };
   for (const auto& [extension, type] : kTypes) {
-    if (chemin.size() > extension.size() &&
-        egal_sans_casse_ascii(chemin.substr(chemin.size() - extension.size()), extension)) {
-      return std::string(type);
-    }
+    if (finit_sans_casse_ascii(chemin, extension)) return std::string(type);
   }
   return "application/octet-stream";
 }
