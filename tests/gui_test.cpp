@@ -30,9 +30,9 @@ class FenetreTest : public test::TestDeFenetre {
   WebKitWebView* vue() { return fenetre_->vue(); }
 };
 
-// Runs `corps` in a blank page of the file:// origin, in the storage of the
-// window's data folder: where earlier versions kept the page's own data.
-json dans_l_origine_fichier(const std::string& corps) {
+// Runs `instructions` in a blank page of the file:// origin, in the storage
+// of the window's data folder: where earlier versions kept the page's data.
+void executer_dans_l_origine_fichier(const std::string& instructions) {
   const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
   const std::string cache = std::string(g_get_user_cache_dir()) + "/kestravon";
   auto* stockage = webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory",
@@ -43,15 +43,14 @@ json dans_l_origine_fichier(const std::string& corps) {
   auto* vue = WEBKIT_WEB_VIEW(g_object_ref_sink(construire_vue_webkit(contexte, contenu, reglages)));
   webkit_web_view_load_html(vue, "<!doctype html>", "file:///");
   EXPECT_TRUE(test::attendre([&] { return !webkit_web_view_is_loading(vue); }));
-  const test::ValeurScript valeur = test::evaluer_dans_la_page(vue, corps, true);
-  EXPECT_TRUE(valeur.finie && valeur.erreur.empty()) << corps << "\n" << valeur.erreur;
+  const test::ValeurScript valeur = test::evaluer_dans_la_page(vue, instructions, true);
+  EXPECT_TRUE(valeur.finie && valeur.erreur.empty()) << instructions << "\n" << valeur.erreur;
   gtk_widget_destroy(GTK_WIDGET(vue));
   g_object_unref(vue);
   g_object_unref(reglages);
   g_object_unref(contenu);
   g_object_unref(contexte);
   g_object_unref(stockage);
-  return json::parse(valeur.json, nullptr, false);
 }
 
 TEST_F(FenetreTest, FenetreConformeEtCapture) {
@@ -253,7 +252,7 @@ TEST_F(FenetreTest, LeStockageDesVersionsPrecedentesEstRepris) {
   ouvrir();  // the launcher's origin already has settings of its own
   executer("localStorage.setItem('kestravon.reglages', '{\"tri\":\"recents\"}');");
   fenetre_.reset();
-  dans_l_origine_fichier(R"JS(
+  executer_dans_l_origine_fichier(R"JS(
     localStorage.setItem('kestravon.favoris', '["C:\\\\Jeux\\\\Élan.exe"]');
     localStorage.setItem('kestravon.historique', '[{"executable":"C:\\\\a.exe","nom":"A","date":1}]');
     localStorage.setItem('kestravon.reglages', '{"tri":"nom"}');
