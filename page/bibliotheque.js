@@ -3,6 +3,7 @@
 
 import { surAction } from './actions.js';
 import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cartes.js';
+import { sousWindows } from './chemins.js';
 import { brancherRecherche, element, icone } from './dom.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
@@ -161,7 +162,7 @@ function premierLancement() {
   section.id = 'premier-lancement';
   section.hidden = true;
   const cle = 'HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Valve\\Steam';
-  const ou = /Windows/.test(navigator.userAgent)
+  const ou = sousWindows()
     ? [
       'KESTRAVON a cherché Steam dans le registre de Windows, clé ', element('code', '', cle),
       ', valeur ', element('code', '', 'InstallPath'),

@@ -1,10 +1,13 @@
-// Paths as their reader writes them.
+// Paths as their reader writes them, on the system the page runs on.
+
+// True in the Windows window (WebView2 says so in its user agent).
+export const sousWindows = () => /Windows/.test(navigator.userAgent);
 
 // Under Linux, a path from the root ("\home\joueur\…", as the scan writes a
 // native Steam library's games) is a Linux path: shown with "/". Drive paths
 // ("C:\…", the Wine prefix's) stay Windows paths, and under Windows every
 // path is shown as it is. The record's text itself never changes.
-export function cheminLisible(chemin, sousWindows = /Windows/.test(navigator.userAgent)) {
-  if (sousWindows || !/^[\\/](?![\\/])/.test(chemin)) return chemin;
+export function cheminLisible(chemin, windows = sousWindows()) {
+  if (windows || !/^[\\/](?![\\/])/.test(chemin)) return chemin;
   return chemin.replaceAll('\\', '/');
 }
