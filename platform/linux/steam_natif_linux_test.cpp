@@ -25,9 +25,17 @@ class SteamNatif : public testing::Test {
   }
   void TearDown() override { setenv("PATH", path_.c_str(), 1); }
 
+  // The journal once the stand-in has written its whole line: the file is
+  // there before its content.
   std::string attendre_journal() const {
-    for (int i = 0; i < 500 && !fs::exists(journal_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return fs::exists(journal_) ? test::Monde::lire(journal_) : "";
+    std::string journal;
+    for (int i = 0; i < 500; ++i) {
+      std::error_code absent;
+      journal = fs::exists(journal_, absent) ? test::Monde::lire(journal_) : "";
+      if (journal.ends_with('\n')) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return journal;
   }
 
   test::Monde monde_;
