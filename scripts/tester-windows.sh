@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows build: cross-built with MinGW-w64 in build-windows/, its tests
-# run under Wine in a fresh prefix of that folder, on a private Xvfb display
+# run under Wine in fresh prefixes of that folder, on a private Xvfb display
 # for the window's, and the cross-check of the Windows CLI against the Linux
 # one (built in build/).
 set -euo pipefail
@@ -8,7 +8,7 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 dossier="$racine/build-windows"
 
 if [ "${1:-}" != "--sur-l-affichage" ]; then
-  "$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest
+  "$racine/scripts/dependances.sh" g++-mingw-w64-x86-64-posix wine64 googletest nsis icoutils
   # The cross-check compares the Windows CLI with the Linux one, from build/,
   # on a world that the Linux build writes.
   (cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset croisee)
@@ -16,28 +16,36 @@ if [ "${1:-}" != "--sur-l-affichage" ]; then
   exec "$racine/tests/sous_xvfb.sh" "$0" --sur-l-affichage
 fi
 
-# A fresh prefix, and one wineserver kept up for the whole run: without it
-# every test program would start its own (about 3 s each). The prefix's
-# desktop is made on this display, so that it has the display's size: made
-# without one, it is 1024x768 and every window is cut to that.
-export WINEPREFIX="$dossier/wine"
+# Fresh prefixes: wine/ for every test but the installer's, which has
+# wine-installeur/ to itself (a first install on a clean machine). Each
+# keeps one wineserver up for the whole run: without it every test program
+# would start its own (about 3 s each). A prefix's desktop is made on this
+# display, so that it has the display's size: made without one, it is
+# 1024x768 and every window is cut to that.
 wineserver=/usr/lib/wine/wineserver
-"$wineserver" -k 2>/dev/null || true
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-"$wineserver" -p
-echo "Préfixe Wine : $WINEPREFIX"
-"$racine/tests/sous_wine.sh" --affichage "$WINEPREFIX" wineboot >/dev/null 2>&1
-# Wine ends the desktop once no program uses it, and a program started
-# later without a display would make it again at 1024x768 (and one started
-# by a test would hold that test's output open): a program waiting on a
-# pipe keeps it up until this script ends and closes the pipe.
+prefixes=("$dossier/wine" "$dossier/wine-installeur")
+arreter() {
+  for prefixe in "${prefixes[@]}"; do WINEPREFIX="$prefixe" "$wineserver" -k 2>/dev/null || true; done
+}
+arreter
+trap arreter EXIT
 garde="$dossier/garde-bureau"
 rm -f "$garde"
 mkfifo "$garde"
-"$racine/tests/sous_wine.sh" --affichage "$WINEPREFIX" cmd.exe /c pause <"$garde" >/dev/null 2>&1 &
+for prefixe in "${prefixes[@]}"; do
+  rm -rf "$prefixe"
+  mkdir -p "$prefixe"
+  WINEPREFIX="$prefixe" "$wineserver" -p
+  echo "Préfixe Wine : $prefixe"
+  "$racine/tests/sous_wine.sh" --affichage "$prefixe" wineboot >/dev/null 2>&1
+  # Wine ends the desktop once no program uses it, and a program started
+  # later without a display would make it again at 1024x768 (and one started
+  # by a test would hold that test's output open): a program waiting on a
+  # pipe keeps it up until this script ends and closes the pipe.
+  "$racine/tests/sous_wine.sh" --affichage "$prefixe" cmd.exe /c pause <"$garde" >/dev/null 2>&1 &
+done
 exec 7>"$garde"
+export WINEPREFIX="$dossier/wine"
 
 cd "$racine"
 ctest --preset windows -j "$(nproc)"
