@@ -168,7 +168,8 @@ TEST_F(FenetreWindowsTest, SansLeChargeurLaFenetreDitDeReinstaller) {
 
   const std::string message = texte_du_message(fenetre);
   EXPECT_NE(message.find("le fichier WebView2Loader.dll manque"), std::string::npos) << message;
-  EXPECT_NE(message.find("Réinstallez KESTRAVON depuis son archive"), std::string::npos) << message;
+  EXPECT_NE(message.find("Réinstallez KESTRAVON, par son installeur ou depuis son archive"), std::string::npos)
+      << message;
 
   EXPECT_EQ(fermer(fenetre), 0);
 }

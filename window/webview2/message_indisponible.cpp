@@ -23,8 +23,8 @@ std::string message_chargeur_absent(DWORD erreur) {
          "le fichier WebView2Loader.dll manque à côté de kestravon.exe, ou il ne peut pas être chargé (" +
          platform::message_systeme(erreur) +
          ").\n\n"
-         "Réinstallez KESTRAVON depuis son archive, en gardant tous ses fichiers ensemble dans un même dossier, "
-         "puis relancez-le.";
+         "Réinstallez KESTRAVON, par son installeur ou depuis son archive en gardant tous ses fichiers ensemble "
+         "dans un même dossier, puis relancez-le.";
 }
 
 std::string message_webview2_indisponible(HRESULT resultat) {
