@@ -32,6 +32,8 @@ trap arreter EXIT
 garde="$dossier/garde-bureau"
 rm -f "$garde"
 mkfifo "$garde"
+# Read-write: opening it does not wait for a reader.
+exec 7<>"$garde"
 for prefixe in "${prefixes[@]}"; do
   rm -rf "$prefixe"
   mkdir -p "$prefixe"
@@ -41,10 +43,10 @@ for prefixe in "${prefixes[@]}"; do
   # Wine ends the desktop once no program uses it, and a program started
   # later without a display would make it again at 1024x768 (and one started
   # by a test would hold that test's output open): a program waiting on a
-  # pipe keeps it up until this script ends and closes the pipe.
+  # pipe, started while wineboot's desktop is still up, keeps it up until
+  # this script ends and closes the pipe.
   "$racine/tests/sous_wine.sh" --affichage "$prefixe" cmd.exe /c pause <"$garde" >/dev/null 2>&1 &
 done
-exec 7>"$garde"
 export WINEPREFIX="$dossier/wine"
 
 cd "$racine"
