@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "platform/windows/utf16.hpp"
 #include "tests/monde.hpp"
 #include "tests/processus.hpp"
+#include "tests/windows/sous_wine.hpp"
 
 namespace kestravon {
 namespace {
@@ -25,30 +25,10 @@ using Horloge = std::chrono::steady_clock;
 
 constexpr COLORREF kFond = RGB(0x0f, 0x10, 0x15);
 
-// A path of the build machine as Wine's programs see it: its Z: drive is
-// the root of the machine's files.
-std::string sous_wine(std::string chemin) {
-  for (char& c : chemin) {
-    if (c == '/') c = '\\';
-  }
-  return "Z:" + chemin;
-}
-
 // Where the archive's test unzipped it.
-std::string dossier_archive() { return sous_wine(KESTRAVON_ARCHIVE); }
+std::string dossier_archive() { return test::sous_wine(KESTRAVON_ARCHIVE); }
 
-// Waits for `condition` up to 30 s, polling; true when it held.
-template <typename F>
-bool attendre(F condition) {
-  const auto fin = Horloge::now() + std::chrono::seconds(30);
-  while (!condition()) {
-    if (Horloge::now() > fin) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
-HWND fenetre_du_lanceur() { return FindWindowW(L"KestravonFenetre", L"KESTRAVON"); }
+using test::attendre, test::fenetre_du_lanceur;
 
 std::string texte_du_message(HWND fenetre) {
   const HWND message = FindWindowExW(fenetre, nullptr, L"STATIC", nullptr);
@@ -94,7 +74,7 @@ void capturer(HWND fenetre, const std::string& nom) {
   DeleteDC(memoire);
   ReleaseDC(nullptr, ecran);
 
-  const std::string dossier = sous_wine(KESTRAVON_ARTEFACTS);
+  const std::string dossier = test::sous_wine(KESTRAVON_ARTEFACTS);
   std::filesystem::create_directories(test::chemin_fs(dossier));
   BITMAPFILEHEADER fichier{};
   fichier.bfType = 0x4d42;  // "BM"

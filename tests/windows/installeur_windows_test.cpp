@@ -17,32 +17,24 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/windows/utf16.hpp"
 #include "tests/processus.hpp"
+#include "tests/windows/sous_wine.hpp"
 
 namespace kestravon {
 namespace {
 
 namespace fs = std::filesystem;
-using Horloge = std::chrono::steady_clock;
 
 constexpr wchar_t kCleDesinstallation[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KESTRAVON";
 // NSIS's exit code when the script stops the installer.
 constexpr int kArretParLeScript = 2;
 
-// A path of the build machine as Wine's programs see it: its Z: drive is
-// the root of the machine's files.
-fs::path sous_wine(std::string chemin) {
-  for (char& c : chemin) {
-    if (c == '/') c = '\\';
-  }
-  return fs::path(*platform::en_utf16("Z:" + chemin));
-}
+fs::path chemin_sous_wine(const std::string& chemin) { return fs::path(*platform::en_utf16(test::sous_wine(chemin))); }
 
 std::string etroit(const fs::path& chemin) { return platform::en_utf8(chemin.native()).value_or(""); }
 
@@ -139,18 +131,7 @@ std::vector<fs::path> fichiers_sous(const fs::path& dossier) {
   return fichiers;
 }
 
-// Waits for `condition` up to 60 s, polling; true when it held.
-template <typename F>
-bool attendre(F condition) {
-  const auto fin = Horloge::now() + std::chrono::seconds(60);
-  while (!condition()) {
-    if (Horloge::now() > fin) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
-HWND fenetre_du_lanceur() { return FindWindowW(L"KestravonFenetre", L"KESTRAVON"); }
+using test::attendre, test::fenetre_du_lanceur;
 
 class InstalleurWindows : public testing::Test {
  protected:
@@ -165,7 +146,7 @@ class InstalleurWindows : public testing::Test {
     fs::remove_all(jeu_.parent_path());
   }
 
-  static int installer() { return test::executer(etroit(sous_wine(KESTRAVON_INSTALLEUR)), {"/S"}, "C:\\").code; }
+  static int installer() { return test::executer(etroit(chemin_sous_wine(KESTRAVON_INSTALLEUR)), {"/S"}, "C:\\").code; }
 
   // As Settings › Apps does, silently: the uninstaller copies itself out
   // of the folder, starts the copy and returns at once; the copy's work
@@ -178,7 +159,7 @@ class InstalleurWindows : public testing::Test {
     const auto execution =
         test::executer(etroit(ici_.programmes / L"desinstaller.exe"), {"/S"}, etroit(ici_.donnees.root_path()));
     ASSERT_EQ(execution.code, 0);
-    ASSERT_TRUE(attendre([&] { return !fs::exists(ici_.programmes) && !cle_presente(); }))
+    ASSERT_TRUE(attendre([&] { return !fs::exists(ici_.programmes) && !cle_presente(); }, std::chrono::seconds(60)))
         << "la désinstallation n'a pas fini";
   }
 
@@ -200,7 +181,7 @@ class InstalleurWindows : public testing::Test {
 TEST_F(InstalleurWindows, InstalleLesFichiersDeLArchiveEtSonDesinstalleur) {
   // The same stripped programs and page as the zip, byte for byte, plus the
   // icon and the uninstaller.
-  const fs::path archive = sous_wine(KESTRAVON_ARCHIVE);
+  const fs::path archive = chemin_sous_wine(KESTRAVON_ARCHIVE);
   std::vector<fs::path> attendus = fichiers_sous(archive);
   attendus.push_back(L"desinstaller.exe");
   attendus.push_back(L"kestravon.ico");
