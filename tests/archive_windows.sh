@@ -34,4 +34,12 @@ grep -qx "$nom/ui/index.html" <<<"$liste" || { echo "ui/index.html manque" >&2; 
 rm -rf "$destination"
 mkdir -p "$destination"
 (cd "$destination" && cmake -E tar xf "$archive")
+
+# Windows before 10 1607 lacks the per-monitor DPI functions: the program
+# looks them up, and imports none, so that it starts there too.
+if x86_64-w64-mingw32-objdump -p "$destination/$nom/kestravon.exe" |
+   grep -E 'GetDpiFor|ForDpi|SetProcessDpiAwarenessContext' >&2; then
+  echo "kestravon.exe importe des fonctions de Windows 10 1607" >&2
+  exit 1
+fi
 echo "$nom.zip : $(stat -c %s "$archive") octets"

@@ -11,32 +11,6 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/ui/ DESTINATION ui)
 install(FILES ${KESTRAVON_WEBVIEW2_SDK}/LICENSE.txt DESTINATION . RENAME LICENCE-WebView2.txt)
 install(FILES ${windows}/LISEZMOI.txt DESTINATION .)
 
-# The installer's icon, which its shortcuts and its entry in Settings › Apps
-# show too: the Linux icon's SVG at the sizes Windows asks for, the largest
-# kept as PNG inside the .ico, as Windows allows.
-find_program(KESTRAVON_RSVG_CONVERT rsvg-convert)
-find_program(KESTRAVON_ICOTOOL icotool)
-if(NOT KESTRAVON_RSVG_CONVERT OR NOT KESTRAVON_ICOTOOL)
-  message(FATAL_ERROR "rsvg-convert and icotool not found: install librsvg2-bin and icoutils "
-                      "(scripts/tester-windows.sh does)")
-endif()
-set(icones ${CMAKE_BINARY_DIR}/paquetage/icones)
-set(icone ${CMAKE_BINARY_DIR}/paquetage/kestravon.ico)
-set(pngs)
-foreach(taille 16 24 32 48 64 256)
-  set(png ${icones}/kestravon-${taille}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${icones}
-    COMMAND ${KESTRAVON_RSVG_CONVERT} -w ${taille} -h ${taille} -o ${png} ${CMAKE_SOURCE_DIR}/packaging/kestravon.svg
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/kestravon.svg VERBATIM)
-  list(APPEND pngs ${png})
-endforeach()
-list(POP_BACK pngs png_256)
-add_custom_command(OUTPUT ${icone}
-  COMMAND ${KESTRAVON_ICOTOOL} -c -o ${icone} ${pngs} -r ${png_256}
-  DEPENDS ${pngs} ${png_256} VERBATIM)
-add_custom_target(kestravon_icone_windows ALL DEPENDS ${icone})
-
 find_program(KESTRAVON_MAKENSIS makensis)
 if(NOT KESTRAVON_MAKENSIS)
   message(FATAL_ERROR "makensis not found: install nsis (scripts/tester-windows.sh does)")
@@ -57,6 +31,6 @@ set(CPACK_MODULE_PATH ${windows})
 set(CPACK_NSIS_EXECUTABLE ${KESTRAVON_MAKENSIS})
 set(CPACK_PRE_BUILD_SCRIPTS ${windows}/fichiers_installes.cmake)
 # Names only the installer's script reads.
-set(CPACK_KESTRAVON_ICONE ${icone})
+set(CPACK_KESTRAVON_ICONE ${KESTRAVON_ICONE_WINDOWS})
 set(CPACK_KESTRAVON_VERSION_PE ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 include(CPack)

@@ -180,11 +180,10 @@ class InstalleurWindows : public testing::Test {
 
 TEST_F(InstalleurWindows, InstalleLesFichiersDeLArchiveEtSonDesinstalleur) {
   // The same stripped programs and page as the zip, byte for byte, plus the
-  // icon and the uninstaller.
+  // uninstaller.
   const fs::path archive = chemin_sous_wine(KESTRAVON_ARCHIVE);
   std::vector<fs::path> attendus = fichiers_sous(archive);
   attendus.push_back(L"desinstaller.exe");
-  attendus.push_back(L"kestravon.ico");
   std::sort(attendus.begin(), attendus.end());
   ASSERT_EQ(fichiers_sous(ici_.programmes), attendus);
   for (const fs::path& fichier : fichiers_sous(archive)) {
@@ -200,7 +199,7 @@ TEST_F(InstalleurWindows, LeRaccourciDuMenuDemarreDansLeDossierDeDonnees) {
   ASSERT_TRUE(raccourci) << "pas de raccourci dans le menu Démarrer : " << etroit(ici_.raccourci);
   EXPECT_EQ(raccourci->cible, (ici_.programmes / L"kestravon.exe").native());
   EXPECT_EQ(raccourci->dossier_de_travail, ici_.donnees.native());
-  EXPECT_EQ(raccourci->icone, (ici_.programmes / L"kestravon.ico").native());
+  EXPECT_EQ(raccourci->icone, (ici_.programmes / L"kestravon.exe").native());
   EXPECT_FALSE(raccourci->description.empty());
 }
 
@@ -213,7 +212,7 @@ TEST_F(InstalleurWindows, ParaitDansLesApplicationsDesParametres) {
       {L"DisplayName", L"KESTRAVON"},
       {L"DisplayVersion", L"" KESTRAVON_VERSION},
       {L"Publisher", L"Les développeurs de KESTRAVON"},
-      {L"DisplayIcon", dossier + L"\\kestravon.ico"},
+      {L"DisplayIcon", dossier + L"\\kestravon.exe,0"},
       {L"InstallLocation", dossier},
       {L"UninstallString", L"\"" + dossier + L"\\desinstaller.exe\""},
       {L"QuietUninstallString", L"\"" + dossier + L"\\desinstaller.exe\" /S"},

@@ -11,6 +11,7 @@
 
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
+#include "window/webview2/echelle_ecran.hpp"
 #include "window/webview2/message_indisponible.hpp"
 #include "window/zoom.hpp"
 
@@ -79,7 +80,7 @@ void garder_zoom(const std::wstring& fichier, double zoom) {
   WritePrivateProfileStringW(kGroupe, kCleZoom, std::wstring(texte, fin).c_str(), fichier.c_str());
 }
 
-int a_l_echelle(HWND fenetre, int valeur) { return MulDiv(valeur, static_cast<int>(GetDpiForWindow(fenetre)), 96); }
+int a_l_echelle(HWND fenetre, int valeur) { return MulDiv(valeur, static_cast<int>(dpi_de_la_fenetre(fenetre)), 96); }
 
 LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
@@ -89,8 +90,23 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
   auto* impl = reinterpret_cast<Fenetre::Impl*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
   switch (message) {
     case WM_SIZE:
+      // Minimised, the view stops drawing and its timers slow down.
+      if (impl && impl->controleur) impl->controleur->put_IsVisible(w != SIZE_MINIMIZED);
       if (impl) impl->ajuster();
       return 0;
+    case WM_MOVE:
+    case WM_MOVING:
+      // The view's own windows (drop-down lists, tooltips) follow the window.
+      if (impl && impl->controleur) impl->controleur->NotifyParentWindowPositionChanged();
+      break;
+    case WM_SETFOCUS:
+      // At start and after each Alt+Tab: the page has the keyboard without a click.
+      if (impl && impl->controleur) impl->controleur->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+      return 0;
+    case WM_CLOSE:
+      // The view goes before the window that holds it.
+      if (impl) impl->fermer_la_vue();
+      break;
     case WM_CTLCOLORSTATIC:
       if (impl) {
         LOGBRUSH fond{};
@@ -113,6 +129,7 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
     }
     case WM_DESTROY:
       if (impl) {
+        impl->fermer_la_vue();
         impl->fenetre = nullptr;
         impl->message = nullptr;
       }
@@ -122,8 +139,15 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(fenetre, message, w, l);
 }
 
+// As a launch does it: no dialog of the shell's, and the request handed
+// over before returning.
 void ouvrir_dans_le_navigateur(const std::wstring& adresse) {
-  ShellExecuteW(nullptr, nullptr, adresse.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  SHELLEXECUTEINFOW ouverture{};
+  ouverture.cbSize = sizeof ouverture;
+  ouverture.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+  ouverture.lpFile = adresse.c_str();
+  ouverture.nShow = SW_SHOWNORMAL;
+  ShellExecuteExW(&ouverture);
 }
 
 // Creates the environment, then the view in `impl.fenetre`; says in the
@@ -146,20 +170,26 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   const std::wstring page = en_utf16(options.page).value_or(std::wstring());
   const std::size_t separateur = page.find_last_of(L"\\/");
   const HWND fenetre = impl.fenetre;
+  const auto sur_le_fil_ui = [fenetre](std::function<void()> tache) {
+    auto* message = new std::function<void()>(std::move(tache));
+    if (PostMessageW(fenetre, kTache, 0, reinterpret_cast<LPARAM>(message))) return true;
+    delete message;
+    return false;
+  };
   const COLORREF fond = couleur(options.couleur_fond);
   impl.hote = std::make_unique<HoteWebView2>(
       ConfigurationHote{.dossier = separateur == std::wstring::npos ? L"." : page.substr(0, separateur),
                         .page = separateur == std::wstring::npos ? page : page.substr(separateur + 1),
                         .fond = {.A = 255, .R = GetRValue(fond), .G = GetGValue(fond), .B = GetBValue(fond)},
                         .zoom = donnees ? zoom_garde(*donnees + L"\\fenetre.ini") : kZoomParDefaut,
-                        .ouvrir_navigateur = ouvrir_dans_le_navigateur,
-                        .sur_le_fil_ui =
-                            [fenetre](std::function<void()> tache) {
-                              auto* message = new std::function<void()>(std::move(tache));
-                              if (PostMessageW(fenetre, kTache, 0, reinterpret_cast<LPARAM>(message))) return true;
-                              delete message;
-                              return false;
+                        // Asked from inside one of the engine's events: opened
+                        // later, from the window's loop, so that the shell
+                        // never blocks or re-enters that event.
+                        .ouvrir_navigateur =
+                            [sur_le_fil_ui](const std::wstring& adresse) {
+                              sur_le_fil_ui([adresse] { ouvrir_dans_le_navigateur(adresse); });
                             },
+                        .sur_le_fil_ui = sur_le_fil_ui,
                         .garder_zoom =
                             [donnees](double zoom) {
                               if (donnees) garder_zoom(*donnees + L"\\fenetre.ini", zoom);
@@ -172,8 +202,7 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   SetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", couleur_vue);
 
   auto echec = [&impl](HRESULT resultat) {
-    if (impl.controleur) impl.controleur->Close();
-    impl.controleur = {};
+    impl.fermer_la_vue();
     impl.afficher_message(message_webview2_indisponible(resultat));
   };
   auto vue_creee = com::gestionnaire<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
@@ -189,7 +218,8 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
           return S_OK;
         }
         impl.ajuster();
-        impl.controleur->put_IsVisible(TRUE);
+        impl.controleur->put_IsVisible(!IsIconic(impl.fenetre));
+        if (GetFocus() == impl.fenetre) impl.controleur->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
         return S_OK;
       });
   auto environnement_cree = com::gestionnaire<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
@@ -222,7 +252,7 @@ void Fenetre::Impl::afficher_message(const std::string& texte) {
     message = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, fenetre,
                               nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!police) {
-      police = CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(GetDpiForWindow(fenetre)), 72), 0, 0, 0, FW_NORMAL,
+      police = CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(dpi_de_la_fenetre(fenetre)), 72), 0, 0, 0, FW_NORMAL,
                            FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Segoe UI");
     }
@@ -230,6 +260,11 @@ void Fenetre::Impl::afficher_message(const std::string& texte) {
   }
   SetWindowTextW(message, large.c_str());
   ajuster();
+}
+
+void Fenetre::Impl::fermer_la_vue() {
+  if (controleur) controleur->Close();
+  controleur = {};
 }
 
 void Fenetre::Impl::ajuster() {
@@ -248,8 +283,6 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   Impl& impl = *impl_;
   // WebView2 lives in a single-threaded apartment: this thread's.
   impl.com_initialise = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  // Sharp on scaled screens: the window sizes itself by the screen's scale.
-  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
 
   impl.fond = CreateSolidBrush(couleur(options.couleur_fond));
   const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -258,19 +291,29 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   classe.lpfnWndProc = procedure;
   classe.hInstance = instance;
   classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  classe.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // kestravon.rc's
+  classe.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   classe.hbrBackground = impl.fond;  // the page's colour from the first frame
   classe.lpszClassName = kClasse;
   if (!RegisterClassExW(&classe) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     throw std::runtime_error("impossible de créer la fenêtre : " + platform::message_systeme(GetLastError()));
   }
 
-  const UINT dpi = GetDpiForSystem();
-  RECT cadre{0, 0, MulDiv(options.largeur, static_cast<int>(dpi), 96),
-             MulDiv(options.hauteur, static_cast<int>(dpi), 96)};
-  AdjustWindowRectExForDpi(&cadre, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi);
+  // On the main screen, where Windows opens a new window, within its work
+  // area: a laptop at 150 % has no room for 1280x720 at that scale.
+  const UINT dpi = dpi_du_systeme();
+  MONITORINFO ecran{};
+  ecran.cbSize = sizeof ecran;
+  Zone zone{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &ecran)) {
+    zone = {ecran.rcWork.left, ecran.rcWork.top, ecran.rcWork.right, ecran.rcWork.bottom};
+  }
+  const Zone cadre =
+      placement_initial(options.largeur, options.hauteur, dpi, bords_du_cadre(WS_OVERLAPPEDWINDOW, dpi), zone);
   const std::wstring titre = en_utf16(options.titre).value_or(L"KESTRAVON");
-  impl.fenetre = CreateWindowExW(0, kClasse, titre.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 cadre.right - cadre.left, cadre.bottom - cadre.top, nullptr, nullptr, instance, &impl);
+  impl.fenetre = CreateWindowExW(0, kClasse, titre.c_str(), WS_OVERLAPPEDWINDOW, cadre.gauche, cadre.haut,
+                                 cadre.largeur(), cadre.hauteur(), nullptr, nullptr, instance, &impl);
   if (!impl.fenetre) {
     throw std::runtime_error("impossible de créer la fenêtre : " + platform::message_systeme(GetLastError()));
   }
@@ -283,9 +326,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
 
 Fenetre::~Fenetre() {
   Impl& impl = *impl_;
-  if (impl.controleur) impl.controleur->Close();
-  impl.controleur = {};
-  if (impl.fenetre) DestroyWindow(impl.fenetre);
+  if (impl.fenetre) DestroyWindow(impl.fenetre);  // closes the view first
   // Lets the calls received finish: an add being written is never cut short.
   // Their replies find no window and are dropped.
   impl.pont.reset();

@@ -27,7 +27,8 @@ struct Fenetre::Impl {
   com::Ref<ICoreWebView2Controller> controleur;
 
   void afficher_message(const std::string& texte);
-  void ajuster();  // fits the view or the message to the client area
+  void fermer_la_vue();  // before the window that holds it goes
+  void ajuster();        // fits the view or the message to the client area
 };
 
 }  // namespace kestravon
