@@ -186,6 +186,13 @@ class FauxControleur : public Objet<NonImplemente_ICoreWebView2Controller2> {
     sur_zoom = com::Ref<ICoreWebView2ZoomFactorChangedEventHandler>::partager(g);
     return S_OK;
   }
+  com::Ref<ICoreWebView2AcceleratorKeyPressedEventHandler> sur_touche;
+  HRESULT STDMETHODCALLTYPE add_AcceleratorKeyPressed(ICoreWebView2AcceleratorKeyPressedEventHandler* g,
+                                                      EventRegistrationToken* jeton) override {
+    if (!g || !jeton) return E_POINTER;
+    sur_touche = com::Ref<ICoreWebView2AcceleratorKeyPressedEventHandler>::partager(g);
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE put_DefaultBackgroundColor(COREWEBVIEW2_COLOR couleur) override {
     journal.push_back("fond");
     fond = couleur;
@@ -262,6 +269,38 @@ class FausseNouvelleFenetre : public FausseDemande<NonImplemente_ICoreWebView2Ne
     fenetre_fournie = true;
     return S_OK;
   }
+};
+
+// A key the view saw, before the page: its kind and virtual-key code.
+class FausseTouche : public Objet<ICoreWebView2AcceleratorKeyPressedEventArgs> {
+ public:
+  FausseTouche(COREWEBVIEW2_KEY_EVENT_KIND genre, UINT touche)
+      : Objet({&IID_ICoreWebView2AcceleratorKeyPressedEventArgs}), genre_(genre), touche_(touche) {}
+
+  std::optional<BOOL> traitee;
+
+  HRESULT STDMETHODCALLTYPE get_KeyEventKind(COREWEBVIEW2_KEY_EVENT_KIND* sortie) override {
+    *sortie = genre_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_VirtualKey(UINT* sortie) override {
+    *sortie = touche_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_KeyEventLParam(INT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_PhysicalKeyStatus(COREWEBVIEW2_PHYSICAL_KEY_STATUS*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Handled(BOOL* sortie) override {
+    *sortie = traitee.value_or(FALSE);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Handled(BOOL valeur) override {
+    traitee = valeur;
+    return S_OK;
+  }
+
+ private:
+  COREWEBVIEW2_KEY_EVENT_KIND genre_;
+  UINT touche_;
 };
 
 }  // namespace kestravon::essai

@@ -57,6 +57,14 @@ struct HoteWebView2::Etat {
   com::Ref<ICoreWebView2> vue;  // touched on the UI thread only
 };
 
+std::optional<GesteZoom> geste_zoom_du_clavier(UINT touche, wchar_t caractere, bool ctrl, bool alt) {
+  if (!ctrl || alt) return std::nullopt;
+  if (touche == VK_ADD || caractere == L'+' || caractere == L'=') return GesteZoom::agrandir;
+  if (touche == VK_SUBTRACT || caractere == L'-') return GesteZoom::reduire;
+  if (touche == '0' || touche == VK_NUMPAD0) return GesteZoom::retablir;
+  return std::nullopt;
+}
+
 HoteWebView2::HoteWebView2(ConfigurationHote configuration, Pont& pont)
     : configuration_(std::move(configuration)),
       pont_(pont),
@@ -77,8 +85,9 @@ HRESULT HoteWebView2::installer(ICoreWebView2Controller* controleur) {
                                .demander<ICoreWebView2Controller2>(IID_ICoreWebView2Controller2);
   if (!controleur2) return E_NOINTERFACE;
   if (HRESULT h = controleur2->put_DefaultBackgroundColor(configuration_.fond); FAILED(h)) return h;
-  // The zoom of the last run; Ctrl + wheel, plus and minus change it (the
-  // view's own zoom control), and each change is kept for the next start.
+  // The zoom of the last run; Ctrl + wheel (the view's own zoom control) and
+  // Ctrl + plus, minus and 0 change it, and each change is kept for the next
+  // start.
   if (HRESULT h = controleur->put_ZoomFactor(zoom_valide(configuration_.zoom)); FAILED(h)) return h;
   auto zoom =
       com::gestionnaire<ICoreWebView2ZoomFactorChangedEventHandler, IID_ICoreWebView2ZoomFactorChangedEventHandler>(
@@ -91,6 +100,26 @@ HRESULT HoteWebView2::installer(ICoreWebView2Controller* controleur) {
           });
   EventRegistrationToken jeton{};
   if (HRESULT h = controleur->add_ZoomFactorChanged(zoom.get(), &jeton); FAILED(h)) return h;
+  // The browser's own keys are off, and its zoom keys with them: the same
+  // steps as the GTK window's, on the same keys.
+  auto touches = com::gestionnaire<ICoreWebView2AcceleratorKeyPressedEventHandler,
+                                   IID_ICoreWebView2AcceleratorKeyPressedEventHandler>(
+      [](ICoreWebView2Controller* source, ICoreWebView2AcceleratorKeyPressedEventArgs* touche) -> HRESULT {
+        COREWEBVIEW2_KEY_EVENT_KIND genre{};
+        UINT code = 0;
+        if (!source || !touche || FAILED(touche->get_KeyEventKind(&genre)) ||
+            genre != COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN || FAILED(touche->get_VirtualKey(&code))) {
+          return S_OK;
+        }
+        const auto caractere = static_cast<wchar_t>(MapVirtualKeyW(code, MAPVK_VK_TO_CHAR) & 0xFFFF);
+        const auto geste =
+            geste_zoom_du_clavier(code, caractere, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0);
+        double actuel = kZoomParDefaut;
+        if (!geste || FAILED(source->get_ZoomFactor(&actuel))) return S_OK;
+        source->put_ZoomFactor(zoom_apres(actuel, *geste));
+        return touche->put_Handled(TRUE);
+      });
+  if (HRESULT h = controleur->add_AcceleratorKeyPressed(touches.get(), &jeton); FAILED(h)) return h;
 
   com::Ref<ICoreWebView2> vue;
   if (HRESULT h = controleur->get_CoreWebView2(vue.adresse()); FAILED(h)) return h;

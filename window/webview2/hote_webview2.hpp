@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "WebView2.h"
 #include "window/pont.hpp"
 #include "window/webview2/com.hpp"
+#include "window/zoom.hpp"
 
 namespace kestravon {
 
@@ -33,6 +35,12 @@ struct ConfigurationHote {
   // Keeps the zoom the user chose, for the next start.
   std::function<void(double zoom)> garder_zoom;
 };
+
+// The zoom gesture of a key pressed with Ctrl, if it is one: plus (or =, its
+// unshifted key), minus and 0, on the main keys or the keypad. `caractere` is
+// the key's unshifted character in the user's layout (the French layout's
+// minus is on the 6 key). Alt excludes it: Ctrl + Alt is AltGr.
+std::optional<GesteZoom> geste_zoom_du_clavier(UINT touche, wchar_t caractere, bool ctrl, bool alt);
 
 class HoteWebView2 {
  public:

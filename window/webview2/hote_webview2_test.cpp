@@ -145,6 +145,68 @@ TEST_F(HoteWebView2Test, ChaqueZoomChoisiEstGardePourLeDemarrageSuivant) {
   EXPECT_EQ(zooms_gardes_, std::vector<double>{1.5});
 }
 
+TEST(ZoomAuClavier, CtrlPlusMoinsEtZeroSurLesTouchesEtLePaveNumerique) {
+  struct Cas {
+    const char* nom;
+    UINT touche;
+    wchar_t caractere;
+    bool ctrl, alt;
+    std::optional<GesteZoom> attendu;
+  };
+  const Cas cas[] = {
+      {"= (+ avec Maj), clavier américain", VK_OEM_PLUS, L'=', true, false, GesteZoom::agrandir},
+      {"+ du clavier allemand", VK_OEM_PLUS, L'+', true, false, GesteZoom::agrandir},
+      {"+ du pavé numérique", VK_ADD, L'+', true, false, GesteZoom::agrandir},
+      {"- du clavier américain", VK_OEM_MINUS, L'-', true, false, GesteZoom::reduire},
+      {"- du clavier français, sur le 6", '6', L'-', true, false, GesteZoom::reduire},
+      {"- du pavé numérique", VK_SUBTRACT, L'-', true, false, GesteZoom::reduire},
+      {"0", '0', L'0', true, false, GesteZoom::retablir},
+      {"0 du clavier français (à)", '0', L'\u00e0', true, false, GesteZoom::retablir},
+      {"0 du pavé numérique", VK_NUMPAD0, L'0', true, false, GesteZoom::retablir},
+      {"sans Ctrl", VK_ADD, L'+', false, false, std::nullopt},
+      {"AltGr (Ctrl + Alt)", VK_OEM_PLUS, L'=', true, true, std::nullopt},
+      {"Ctrl + F : une touche du navigateur, qui reste coupée", 'F', L'f', true, false, std::nullopt},
+      {"Ctrl + 6 d'un clavier où le 6 est un 6", '6', L'6', true, false, std::nullopt},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(geste_zoom_du_clavier(c.touche, c.caractere, c.ctrl, c.alt), c.attendu) << c.nom;
+  }
+}
+
+TEST_F(HoteWebView2Test, LesTouchesDeZoomZoomentEtRienDAutre) {
+  ASSERT_TRUE(controleur_.sur_touche);
+  controleur_.zoom = 1.0;
+  // Ctrl held, as this thread's keyboard state says.
+  BYTE clavier[256] = {};
+  clavier[VK_CONTROL] = 0x80;
+  ASSERT_TRUE(SetKeyboardState(clavier));
+
+  essai::FausseTouche plus(COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN, VK_ADD);
+  ASSERT_EQ(controleur_.sur_touche->Invoke(&controleur_, &plus), S_OK);
+  EXPECT_EQ(controleur_.zoom, 1.1);
+  EXPECT_EQ(plus.traitee, TRUE);
+
+  // Released, an F5 or the key's release: the zoom stays, the key goes on.
+  essai::FausseTouche relachee(COREWEBVIEW2_KEY_EVENT_KIND_KEY_UP, VK_ADD);
+  essai::FausseTouche f5(COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN, VK_F5);
+  for (essai::FausseTouche* touche : {&relachee, &f5}) {
+    ASSERT_EQ(controleur_.sur_touche->Invoke(&controleur_, touche), S_OK);
+    EXPECT_EQ(controleur_.zoom, 1.1);
+    EXPECT_FALSE(touche->traitee);
+  }
+
+  essai::FausseTouche zero(COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN, VK_NUMPAD0);
+  ASSERT_EQ(controleur_.sur_touche->Invoke(&controleur_, &zero), S_OK);
+  EXPECT_EQ(controleur_.zoom, 1.0);
+
+  clavier[VK_CONTROL] = 0;
+  SetKeyboardState(clavier);
+  essai::FausseTouche moins(COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN, VK_SUBTRACT);
+  ASSERT_EQ(controleur_.sur_touche->Invoke(&controleur_, &moins), S_OK);
+  EXPECT_EQ(controleur_.zoom, 1.0);
+  EXPECT_FALSE(moins.traitee);
+}
+
 TEST_F(HoteWebView2Test, UnAppelDeLaPageEstReponduDepuisLeFilDeLaFenetre) {
   ASSERT_EQ(envoyer(FauxMessage(kPage, appel(3))), S_OK);
   // A page with a query or a fragment is still the launcher's.
