@@ -33,7 +33,7 @@ std::string dossier_archive() { return test::sous_wine(KESTRAVON_ARCHIVE); }
 using test::attendre, test::fenetre_du_lanceur;
 
 std::string texte_du_message(HWND fenetre) {
-  const HWND message = FindWindowExW(fenetre, nullptr, L"STATIC", nullptr);
+  const HWND message = FindWindowExW(fenetre, nullptr, L"EDIT", nullptr);
   if (!message) return {};
   std::wstring texte(static_cast<size_t>(GetWindowTextLengthW(message)) + 1, L'\0');
   texte.resize(static_cast<size_t>(GetWindowTextW(message, texte.data(), static_cast<int>(texte.size()))));
@@ -133,6 +133,11 @@ TEST_F(FenetreWindowsTest, SansLeMoteurLaFenetreDitQuoiInstaller) {
   const std::string message = texte_du_message(fenetre);
   EXPECT_NE(message.find("le moteur Microsoft Edge WebView2 n'est pas installé"), std::string::npos) << message;
   EXPECT_NE(message.find("https://developer.microsoft.com/microsoft-edge/webview2/"), std::string::npos) << message;
+  // The address can be selected and copied, and a button opens it.
+  const HWND texte = FindWindowExW(fenetre, nullptr, L"EDIT", nullptr);
+  EXPECT_TRUE(GetWindowLongW(texte, GWL_STYLE) & ES_READONLY);
+  const HWND bouton = FindWindowExW(fenetre, nullptr, L"BUTTON", L"Ouvrir la page de téléchargement");
+  EXPECT_TRUE(bouton && IsWindowVisible(bouton));
   capturer(fenetre, "fenetre_windows_sans_moteur.bmp");
 
   EXPECT_EQ(fermer(fenetre), 0);
@@ -152,6 +157,8 @@ TEST_F(FenetreWindowsTest, SansLeChargeurLaFenetreDitDeReinstaller) {
   EXPECT_NE(message.find("le fichier WebView2Loader.dll manque"), std::string::npos) << message;
   EXPECT_NE(message.find("Réinstallez KESTRAVON, par son installeur ou depuis son archive"), std::string::npos)
       << message;
+  // Nothing to download: the fix is in the program's own folder.
+  EXPECT_FALSE(FindWindowExW(fenetre, nullptr, L"BUTTON", nullptr));
 
   EXPECT_EQ(fermer(fenetre), 0);
 }

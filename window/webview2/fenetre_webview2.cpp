@@ -24,8 +24,10 @@ using platform::en_utf16;
 constexpr wchar_t kClasse[] = L"KestravonFenetre";
 constexpr UINT kTache = WM_APP + 1;  // lParam: a std::function<void()> to run and delete
 constexpr COLORREF kCouleurTexte = RGB(0xe6, 0xe6, 0xeb);
-constexpr int kMarge = 48;         // around the message, at 96 dpi
-constexpr int kTaillePolice = 12;  // points
+constexpr int kMarge = 48;                                // around the message, at 96 dpi
+constexpr int kTaillePolice = 12;                         // points
+constexpr int kBoutonPage = 1;                            // the message's button: its control id
+constexpr int kBoutonLargeur = 300, kBoutonHauteur = 36;  // at 96 dpi
 
 using CreerEnvironnement = HRESULT(STDAPICALLTYPE*)(PCWSTR, PCWSTR, ICoreWebView2EnvironmentOptions*,
                                                     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*);
@@ -82,6 +84,17 @@ void garder_zoom(const std::wstring& fichier, double zoom) {
 
 int a_l_echelle(HWND fenetre, int valeur) { return MulDiv(valeur, static_cast<int>(dpi_de_la_fenetre(fenetre)), 96); }
 
+// As a launch does it: no dialog of the shell's, and the request handed
+// over before returning.
+void ouvrir_dans_le_navigateur(const std::wstring& adresse) {
+  SHELLEXECUTEINFOW ouverture{};
+  ouverture.cbSize = sizeof ouverture;
+  ouverture.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+  ouverture.lpFile = adresse.c_str();
+  ouverture.nShow = SW_SHOWNORMAL;
+  ShellExecuteExW(&ouverture);
+}
+
 LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
     SetWindowLongPtrW(fenetre, GWLP_USERDATA,
@@ -103,6 +116,12 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
       // At start and after each Alt+Tab: the page has the keyboard without a click.
       if (impl && impl->controleur) impl->controleur->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
       return 0;
+    case WM_COMMAND:
+      if (LOWORD(w) == kBoutonPage && HIWORD(w) == BN_CLICKED) {
+        ouvrir_dans_le_navigateur(std::wstring(kPageWebView2.begin(), kPageWebView2.end()));
+        return 0;
+      }
+      break;
     case WM_CLOSE:
       // The view goes before the window that holds it.
       if (impl) impl->fermer_la_vue();
@@ -132,6 +151,7 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
         impl->fermer_la_vue();
         impl->fenetre = nullptr;
         impl->message = nullptr;
+        impl->bouton = nullptr;
       }
       PostQuitMessage(0);
       return 0;
@@ -139,15 +159,18 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(fenetre, message, w, l);
 }
 
-// As a launch does it: no dialog of the shell's, and the request handed
-// over before returning.
-void ouvrir_dans_le_navigateur(const std::wstring& adresse) {
-  SHELLEXECUTEINFOW ouverture{};
-  ouverture.cbSize = sizeof ouverture;
-  ouverture.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-  ouverture.lpFile = adresse.c_str();
-  ouverture.nShow = SW_SHOWNORMAL;
-  ShellExecuteExW(&ouverture);
+// The installed runtime's version, as the loader finds it; none without one.
+std::optional<std::string> version_du_moteur(HMODULE chargeur) {
+  using Version = HRESULT(STDAPICALLTYPE*)(PCWSTR, LPWSTR*);
+  const auto version = chargeur ? reinterpret_cast<Version>(reinterpret_cast<void (*)()>(
+                                      GetProcAddress(chargeur, "GetAvailableCoreWebView2BrowserVersionString")))
+                                : nullptr;
+  LPWSTR texte = nullptr;
+  if (!version || FAILED(version(nullptr, &texte)) || !texte) return std::nullopt;
+  auto resultat = platform::en_utf8(texte);
+  CoTaskMemFree(texte);
+  if (resultat && resultat->empty()) return std::nullopt;
+  return resultat;
 }
 
 // Creates the environment, then the view in `impl.fenetre`; says in the
@@ -162,7 +185,7 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
                                          GetProcAddress(impl.chargeur, "CreateCoreWebView2EnvironmentWithOptions")))
                                    : nullptr;
   if (!creer) {
-    impl.afficher_message(message_chargeur_absent(GetLastError()));
+    impl.afficher_message(message_chargeur_absent(GetLastError()), false);
     return;
   }
 
@@ -203,7 +226,7 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
 
   auto echec = [&impl](HRESULT resultat) {
     impl.fermer_la_vue();
-    impl.afficher_message(message_webview2_indisponible(resultat));
+    impl.afficher_message(message_webview2_indisponible(resultat, version_du_moteur(impl.chargeur)), true);
   };
   auto vue_creee = com::gestionnaire<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
                                      IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
@@ -241,24 +264,33 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
 
 }  // namespace
 
-void Fenetre::Impl::afficher_message(const std::string& texte) {
+void Fenetre::Impl::afficher_message(const std::string& texte, bool page_de_telechargement) {
   if (!fenetre) return;
   std::wstring large;
   for (wchar_t c : en_utf16(texte).value_or(L"?")) {
-    if (c == L'\n') large += L'\r';  // a static control breaks lines at CR LF
+    if (c == L'\n') large += L'\r';  // an edit control breaks lines at CR LF
     large += c;
   }
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  if (!police) {
+    police = CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(dpi_de_la_fenetre(fenetre)), 72), 0, 0, 0, FW_NORMAL,
+                         FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Segoe UI");
+  }
   if (!message) {
-    message = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, fenetre,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!police) {
-      police = CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(dpi_de_la_fenetre(fenetre)), 72), 0, 0, 0, FW_NORMAL,
-                           FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Segoe UI");
-    }
+    // Read-only text rather than a label: the address can be selected and copied.
+    message = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0,
+                              0, 0, 0, fenetre, nullptr, instance, nullptr);
     SendMessageW(message, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
   }
   SetWindowTextW(message, large.c_str());
+  if (page_de_telechargement && !bouton) {
+    bouton = CreateWindowExW(0, L"BUTTON", L"Ouvrir la page de téléchargement",
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, fenetre,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBoutonPage)), instance, nullptr);
+    SendMessageW(bouton, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
+    SetFocus(bouton);  // Entrée opens the page
+  }
   ajuster();
 }
 
@@ -274,8 +306,10 @@ void Fenetre::Impl::ajuster() {
   if (controleur) controleur->put_Bounds(zone);
   if (message) {
     const int marge = a_l_echelle(fenetre, kMarge);
-    MoveWindow(message, marge, marge, std::max(0L, zone.right - 2 * marge), std::max(0L, zone.bottom - 2 * marge),
-               TRUE);
+    const int bouton_l = a_l_echelle(fenetre, kBoutonLargeur), bouton_h = a_l_echelle(fenetre, kBoutonHauteur);
+    const long bas = bouton ? zone.bottom - 2 * marge - bouton_h : zone.bottom - marge;
+    MoveWindow(message, marge, marge, std::max(0L, zone.right - 2 * marge), std::max(0L, bas - marge), TRUE);
+    if (bouton) MoveWindow(bouton, marge, static_cast<int>(bas) + marge, bouton_l, bouton_h, TRUE);
   }
 }
 

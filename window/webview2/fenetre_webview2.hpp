@@ -18,6 +18,7 @@ namespace kestravon {
 struct Fenetre::Impl {
   HWND fenetre = nullptr;
   HWND message = nullptr;  // the text shown when WebView2 cannot start
+  HWND bouton = nullptr;   // under it, when the runtime is to blame: opens its download page
   HBRUSH fond = nullptr;
   HFONT police = nullptr;
   bool com_initialise = false;
@@ -26,7 +27,8 @@ struct Fenetre::Impl {
   HMODULE chargeur = nullptr;  // WebView2Loader.dll
   com::Ref<ICoreWebView2Controller> controleur;
 
-  void afficher_message(const std::string& texte);
+  // With `page_de_telechargement`, a button opens the runtime's download page.
+  void afficher_message(const std::string& texte, bool page_de_telechargement);
   void fermer_la_vue();  // before the window that holds it goes
   void ajuster();        // fits the view or the message to the client area
 };

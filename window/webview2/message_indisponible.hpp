@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace kestravon {
@@ -12,7 +13,8 @@ inline constexpr std::string_view kPageWebView2 = "https://developer.microsoft.c
 // `WebView2Loader.dll` could not be loaded from the program's folder.
 std::string message_chargeur_absent(DWORD erreur);
 
-// WebView2 refused to start: `resultat` is its HRESULT.
-std::string message_webview2_indisponible(HRESULT resultat);
+// WebView2 refused to start: `resultat` is its HRESULT; `version` is the
+// installed runtime's, when there is one.
+std::string message_webview2_indisponible(HRESULT resultat, const std::optional<std::string>& version);
 
 }  // namespace kestravon
