@@ -142,6 +142,15 @@ class FausseVue : public Objet<NonImplemente_ICoreWebView2_3> {
                                                    EventRegistrationToken* jeton) override {
     return garder(sur_nouvelle_fenetre, g, jeton);
   }
+  com::Ref<ICoreWebView2ProcessFailedEventHandler> sur_defaillance;
+  HRESULT STDMETHODCALLTYPE add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* g,
+                                              EventRegistrationToken* jeton) override {
+    return garder(sur_defaillance, g, jeton);
+  }
+  HRESULT STDMETHODCALLTYPE Reload() override {
+    noter("rechargement");
+    return S_OK;
+  }
 
  private:
   void noter(const char* quoi) {
@@ -269,6 +278,21 @@ class FausseNouvelleFenetre : public FausseDemande<NonImplemente_ICoreWebView2Ne
     fenetre_fournie = true;
     return S_OK;
   }
+};
+
+// A process of the engine that failed: which one.
+class FausseDefaillance : public Objet<ICoreWebView2ProcessFailedEventArgs> {
+ public:
+  explicit FausseDefaillance(COREWEBVIEW2_PROCESS_FAILED_KIND genre)
+      : Objet({&IID_ICoreWebView2ProcessFailedEventArgs}), genre_(genre) {}
+
+  HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(COREWEBVIEW2_PROCESS_FAILED_KIND* sortie) override {
+    *sortie = genre_;
+    return S_OK;
+  }
+
+ private:
+  COREWEBVIEW2_PROCESS_FAILED_KIND genre_;
 };
 
 // A key the view saw, before the page: its kind and virtual-key code.

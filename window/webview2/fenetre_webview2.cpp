@@ -175,9 +175,24 @@ std::optional<std::string> version_du_moteur(HMODULE chargeur) {
 
 // Creates the environment, then the view in `impl.fenetre`; says in the
 // window why when any step fails.
+void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options);
+
+// The engine's browser process ended, and the view with it: the environment
+// and the view are made again, twice at most; then the window says so.
+void redemarrer_webview2(Fenetre::Impl& impl) {
+  impl.fermer_la_vue();
+  if (!impl.fenetre) return;
+  if (++impl.redemarrages > 2) {
+    impl.afficher_message(message_moteur_arrete(), true);
+    return;
+  }
+  impl.hote.reset();
+  demarrer_webview2(impl, impl.options);
+}
+
 void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   // By its full path: never a DLL of that name from another folder.
-  if (const auto dossier = platform::dossier_du_programme()) {
+  if (const auto dossier = platform::dossier_du_programme(); dossier && !impl.chargeur) {
     impl.chargeur =
         LoadLibraryExW((*dossier + L"\\WebView2Loader.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   }
@@ -201,22 +216,25 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   };
   const COLORREF fond = couleur(options.couleur_fond);
   impl.hote = std::make_unique<HoteWebView2>(
-      ConfigurationHote{.dossier = separateur == std::wstring::npos ? L"." : page.substr(0, separateur),
-                        .page = separateur == std::wstring::npos ? page : page.substr(separateur + 1),
-                        .fond = {.A = 255, .R = GetRValue(fond), .G = GetGValue(fond), .B = GetBValue(fond)},
-                        .zoom = donnees ? zoom_garde(*donnees + L"\\fenetre.ini") : kZoomParDefaut,
-                        // Asked from inside one of the engine's events: opened
-                        // later, from the window's loop, so that the shell
-                        // never blocks or re-enters that event.
-                        .ouvrir_navigateur =
-                            [sur_le_fil_ui](const std::wstring& adresse) {
-                              sur_le_fil_ui([adresse] { ouvrir_dans_le_navigateur(adresse); });
-                            },
-                        .sur_le_fil_ui = sur_le_fil_ui,
-                        .garder_zoom =
-                            [donnees](double zoom) {
-                              if (donnees) garder_zoom(*donnees + L"\\fenetre.ini", zoom);
-                            }},
+      ConfigurationHote{
+          .dossier = separateur == std::wstring::npos ? L"." : page.substr(0, separateur),
+          .page = separateur == std::wstring::npos ? page : page.substr(separateur + 1),
+          .fond = {.A = 255, .R = GetRValue(fond), .G = GetGValue(fond), .B = GetBValue(fond)},
+          .zoom = donnees ? zoom_garde(*donnees + L"\\fenetre.ini") : kZoomParDefaut,
+          // Asked from inside one of the engine's events: opened
+          // later, from the window's loop, so that the shell
+          // never blocks or re-enters that event.
+          .ouvrir_navigateur =
+              [sur_le_fil_ui](const std::wstring& adresse) {
+                sur_le_fil_ui([adresse] { ouvrir_dans_le_navigateur(adresse); });
+              },
+          .sur_le_fil_ui = sur_le_fil_ui,
+          .garder_zoom =
+              [donnees](double zoom) {
+                if (donnees) garder_zoom(*donnees + L"\\fenetre.ini", zoom);
+              },
+          // From inside the old host's event: started again from the loop.
+          .moteur_arrete = [sur_le_fil_ui, &impl] { sur_le_fil_ui([&impl] { redemarrer_webview2(impl); }); }},
       *impl.pont);
 
   // The view's colour while it starts, before the controller has one.
@@ -355,6 +373,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   UpdateWindow(impl.fenetre);
 
   impl.pont = std::make_unique<Pont>(api);
+  impl.options = options;
   demarrer_webview2(impl, options);
 }
 

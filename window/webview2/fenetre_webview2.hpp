@@ -26,6 +26,8 @@ struct Fenetre::Impl {
   std::unique_ptr<HoteWebView2> hote;
   HMODULE chargeur = nullptr;  // WebView2Loader.dll
   com::Ref<ICoreWebView2Controller> controleur;
+  OptionsFenetre options;  // to start the engine again after its browser process ended
+  int redemarrages = 0;
 
   // With `page_de_telechargement`, a button opens the runtime's download page.
   void afficher_message(const std::string& texte, bool page_de_telechargement);

@@ -1,5 +1,7 @@
 #include "window/webview2/hote_webview2.hpp"
 
+#include <chrono>
+
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -218,7 +220,36 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
             }
             return S_OK;
           });
-  return vue->add_NewWindowRequested(fenetre.get(), &jeton);
+  if (HRESULT h = vue->add_NewWindowRequested(fenetre.get(), &jeton); FAILED(h)) return h;
+
+  // A process of the engine that fails, as Microsoft's guidance on process
+  // events handles it: the page's renderer gone or hung, the page is loaded
+  // again (three times a minute at most: a page that kills its renderer
+  // each time is left on the engine's own error page); the browser process
+  // gone, and every view with it, the window starts the engine anew. The
+  // engine starts its other helpers (GPU, utilities) again by itself.
+  auto defaillance =
+      com::gestionnaire<ICoreWebView2ProcessFailedEventHandler, IID_ICoreWebView2ProcessFailedEventHandler>(
+          [this](ICoreWebView2* source, ICoreWebView2ProcessFailedEventArgs* args) -> HRESULT {
+            COREWEBVIEW2_PROCESS_FAILED_KIND genre{};
+            if (!source || !args || FAILED(args->get_ProcessFailedKind(&genre))) return S_OK;
+            switch (genre) {
+              case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED:
+              case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE: {
+                const auto maintenant = std::chrono::steady_clock::now();
+                std::erase_if(rechargements_, [&](auto quand) { return maintenant - quand > std::chrono::minutes(1); });
+                if (rechargements_.size() >= 3) return S_OK;
+                rechargements_.push_back(maintenant);
+                return source->Reload();
+              }
+              case COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED:
+                if (configuration_.moteur_arrete) configuration_.moteur_arrete();
+                return S_OK;
+              default:
+                return S_OK;
+            }
+          });
+  return vue->add_ProcessFailed(defaillance.get(), &jeton);
 }
 
 }  // namespace kestravon

@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "WebView2.h"
 #include "window/pont.hpp"
@@ -34,6 +36,9 @@ struct ConfigurationHote {
   std::function<bool(std::function<void()> tache)> sur_le_fil_ui;
   // Keeps the zoom the user chose, for the next start.
   std::function<void(double zoom)> garder_zoom;
+  // The engine's browser process ended, and every view with it: the window
+  // starts the engine again. Called on the UI thread, from the engine's event.
+  std::function<void()> moteur_arrete;
 };
 
 // The zoom gesture of a key pressed with Ctrl, if it is one: plus (or =, its
@@ -67,6 +72,8 @@ class HoteWebView2 {
   std::string dossier_uri_;  // "https://kestravon.example/"
   // Replies from the worker reach the view through this, and never once the host is gone.
   std::shared_ptr<Etat> etat_;
+  // When the page was last loaded again after its renderer failed.
+  std::vector<std::chrono::steady_clock::time_point> rechargements_;
 };
 
 }  // namespace kestravon

@@ -46,6 +46,7 @@ class HoteWebView2Test : public testing::Test {
     configuration.zoom = 1.25;
     configuration.ouvrir_navigateur = [this](const std::wstring& adresse) { navigateur_.push_back(adresse); };
     configuration.garder_zoom = [this](double zoom) { zooms_gardes_.push_back(zoom); };
+    configuration.moteur_arrete = [this] { ++moteur_arrete_; };
     configuration.sur_le_fil_ui = [this](std::function<void()> tache) {
       {
         std::lock_guard verrou(verrou_);
@@ -70,6 +71,19 @@ class HoteWebView2Test : public testing::Test {
   }
 
   HRESULT envoyer(FauxMessage message) { return controleur_.vue.sur_message->Invoke(&controleur_.vue, &message); }
+
+  // The engine's processes fail one after the other; the view's journal after
+  // the start page's navigation.
+  std::vector<std::string> apres_defaillances(std::initializer_list<COREWEBVIEW2_PROCESS_FAILED_KIND> genres) {
+    const std::size_t debut = controleur_.journal.size();
+    for (const auto genre : genres) {
+      essai::FausseDefaillance defaillance(genre);
+      EXPECT_EQ(controleur_.vue.sur_defaillance->Invoke(&controleur_.vue, &defaillance), S_OK);
+    }
+    return {controleur_.journal.begin() + static_cast<std::ptrdiff_t>(debut), controleur_.journal.end()};
+  }
+
+  int moteur_arrete_ = 0;
 
   std::mutex verrou_;
   std::condition_variable reveil_;
@@ -205,6 +219,27 @@ TEST_F(HoteWebView2Test, LesTouchesDeZoomZoomentEtRienDAutre) {
   ASSERT_EQ(controleur_.sur_touche->Invoke(&controleur_, &moins), S_OK);
   EXPECT_EQ(controleur_.zoom, 1.0);
   EXPECT_FALSE(moins.traitee);
+}
+
+TEST_F(HoteWebView2Test, UnMoteurQuiTombeEstRelanceSelonCeQuiEstTombe) {
+  ASSERT_TRUE(controleur_.vue.sur_defaillance);
+  using R = std::vector<std::string>;
+  // The page's renderer gone or hung: the page again.
+  EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED}), R{"rechargement"});
+  EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE}), R{"rechargement"});
+  // A helper the engine starts again itself: nothing to do.
+  EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_GPU_PROCESS_EXITED,
+                                COREWEBVIEW2_PROCESS_FAILED_KIND_UTILITY_PROCESS_EXITED}),
+            R{});
+  EXPECT_EQ(moteur_arrete_, 0);
+  // The browser process gone: the window's to start again, not a reload.
+  EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED}), R{});
+  EXPECT_EQ(moteur_arrete_, 1);
+}
+
+TEST_F(HoteWebView2Test, UnePageQuiTueSonRenduNEstPasRechargeeSansFin) {
+  const auto k = COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED;
+  EXPECT_EQ(apres_defaillances({k, k, k, k, k}), (std::vector<std::string>(3, "rechargement")));
 }
 
 TEST_F(HoteWebView2Test, UnAppelDeLaPageEstReponduDepuisLeFilDeLaFenetre) {

@@ -56,4 +56,13 @@ std::string message_webview2_indisponible(HRESULT resultat, const std::optional<
          page;
 }
 
+std::string message_moteur_arrete() {
+  return std::string(kDebut) +
+         "le moteur Microsoft Edge WebView2 s'est arrêté plusieurs fois de suite.\n\n"
+         "Fermez KESTRAVON puis relancez-le. Si cela se reproduit, réparez le moteur (Paramètres › Applications › "
+         "Microsoft Edge WebView2 Runtime › Modifier › Réparer), ou réinstallez l'«\u00a0Evergreen Runtime\u00a0» "
+         "de WebView2 depuis la page " +
+         std::string(kPageWebView2) + ".";
+}
+
 }  // namespace kestravon

@@ -17,4 +17,7 @@ std::string message_chargeur_absent(DWORD erreur);
 // installed runtime's, when there is one.
 std::string message_webview2_indisponible(HRESULT resultat, const std::optional<std::string>& version);
 
+// The engine's browser process kept ending, and starting it again did not help.
+std::string message_moteur_arrete();
+
 }  // namespace kestravon

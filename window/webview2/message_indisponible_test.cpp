@@ -28,6 +28,9 @@ TEST(MessageIndisponible, DitCeQuiManqueEtQuoiFaireEnBonFrancais) {
        message_webview2_indisponible(E_ACCESSDENIED, std::nullopt),
        {"(erreur 0x80070005\u00a0: ", "Installez ou réparez l'«"}},
       {"chargeur absent", message_chargeur_absent(ERROR_MOD_NOT_FOUND), {"ne peut pas être chargé (", "Réinstallez"}},
+      {"moteur arrêté plusieurs fois",
+       message_moteur_arrete(),
+       {"s'est arrêté plusieurs fois", "relancez-le", std::string(kPageWebView2)}},
   };
   for (const auto& c : cas) {
     for (const auto& attendu : c.contient)
