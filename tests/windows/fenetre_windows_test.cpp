@@ -32,11 +32,14 @@ std::string dossier_archive() { return test::sous_wine(KESTRAVON_ARCHIVE); }
 
 using test::attendre, test::fenetre_du_lanceur;
 
+// An edit control of another process keeps its text to itself: asked by
+// message, not by GetWindowTextW.
 std::string texte_du_message(HWND fenetre) {
   const HWND message = FindWindowExW(fenetre, nullptr, L"EDIT", nullptr);
   if (!message) return {};
-  std::wstring texte(static_cast<size_t>(GetWindowTextLengthW(message)) + 1, L'\0');
-  texte.resize(static_cast<size_t>(GetWindowTextW(message, texte.data(), static_cast<int>(texte.size()))));
+  std::wstring texte(static_cast<size_t>(SendMessageW(message, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  texte.resize(
+      static_cast<size_t>(SendMessageW(message, WM_GETTEXT, texte.size(), reinterpret_cast<LPARAM>(texte.data()))));
   return platform::en_utf8(texte).value_or("");
 }
 

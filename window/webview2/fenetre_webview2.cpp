@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -115,6 +116,7 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
       // At start and after each Alt+Tab: the page has the keyboard without a click.
       if (impl && impl->controleur) impl->controleur->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+      if (impl && !impl->controleur && impl->bouton) SetFocus(impl->bouton);  // Entrée opens the page
       return 0;
     case WM_COMMAND:
       if (LOWORD(w) == kBoutonPage && HIWORD(w) == BN_CLICKED) {
@@ -322,13 +324,28 @@ void Fenetre::Impl::ajuster() {
   RECT zone{};
   GetClientRect(fenetre, &zone);
   if (controleur) controleur->put_Bounds(zone);
-  if (message) {
-    const int marge = a_l_echelle(fenetre, kMarge);
+  if (!message) return;
+  const int marge = a_l_echelle(fenetre, kMarge);
+  const int largeur = std::max(0, static_cast<int>(zone.right) - 2 * marge);
+  int hauteur = std::max(0, static_cast<int>(zone.bottom) - 2 * marge);
+  if (bouton) {
+    // The button right under the text, as long as the window has room.
     const int bouton_l = a_l_echelle(fenetre, kBoutonLargeur), bouton_h = a_l_echelle(fenetre, kBoutonHauteur);
-    const long bas = bouton ? zone.bottom - 2 * marge - bouton_h : zone.bottom - marge;
-    MoveWindow(message, marge, marge, std::max(0L, zone.right - 2 * marge), std::max(0L, bas - marge), TRUE);
-    if (bouton) MoveWindow(bouton, marge, static_cast<int>(bas) + marge, bouton_l, bouton_h, TRUE);
+    std::wstring texte(static_cast<size_t>(GetWindowTextLengthW(message)) + 1, L'\0');
+    texte.resize(static_cast<size_t>(GetWindowTextW(message, texte.data(), static_cast<int>(texte.size()))));
+    RECT mesure{0, 0, largeur, 0};
+    const HDC contexte = GetDC(message);
+    const HGDIOBJ avant = SelectObject(contexte, police);
+    DrawTextW(contexte, texte.c_str(), static_cast<int>(texte.size()), &mesure,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+    SelectObject(contexte, avant);
+    ReleaseDC(message, contexte);
+    const int ecart = marge / 2;
+    hauteur = std::clamp(static_cast<int>(mesure.bottom) + a_l_echelle(fenetre, 8), 0,
+                         std::max(0, hauteur - bouton_h - ecart));
+    MoveWindow(bouton, marge, marge + hauteur + ecart, bouton_l, bouton_h, TRUE);
   }
+  MoveWindow(message, marge, marge, largeur, hauteur, TRUE);
 }
 
 Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
