@@ -221,10 +221,14 @@ TEST_F(FenetreTest, EncodagesEtLiensNeSortentPasDesRessources) {
   };
   // The page reads its own files: a refusal below is the window's.
   EXPECT_EQ(evaluer("return (await (await fetch('scripts/style.css')).text()).length > 0;", true), json(true));
-  for (const char* chemin : {"..%2Fsecret.html", "..%2fsecret.html", "%2e%2e%2fsecret.html", "%2E%2e/secret.html",
-                             "..%5Csecret.html", "..;/secret.html", ".../secret.html", "scripts/..%2F..%2Fsecret.html",
-                             "lien.html", "%252e%252e%252fsecret.html"}) {
-    EXPECT_EQ(lecture(ui + chemin), json(false)) << chemin;
+  const char* const chemins[] = {
+      "..%2Fsecret.html", "..%2fsecret.html",          "%2e%2e%2fsecret.html", "%2E%2e/secret.html",
+      "..%5Csecret.html", "..;/secret.html",           ".../secret.html",      "scripts/..%2F..%2Fsecret.html",
+      "lien.html",        "%252e%252e%252fsecret.html"};
+  // Every read first, from the one page: a read awaited in a page that a
+  // navigation is replacing would never end.
+  for (const char* chemin : chemins) EXPECT_EQ(lecture(ui + chemin), json(false)) << chemin;
+  for (const char* chemin : chemins) {
     if (webkit_web_view_get_uri(vue()) != accueil) {
       webkit_web_view_load_uri(vue(), accueil.c_str());
       ASSERT_TRUE(fenetre_->attendre_chargement());
