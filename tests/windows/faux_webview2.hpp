@@ -207,6 +207,49 @@ class FauxControleur : public Objet<NonImplemente_ICoreWebView2Controller2> {
     fond = couleur;
     return S_OK;
   }
+
+  // What the window passes on to the view: its parent, given at creation;
+  // each focus request; each visibility; each move; and the view's close,
+  // with whether the parent window still stood then.
+  HWND parent = nullptr;
+  int focus = 0;
+  std::vector<BOOL> visibilites;
+  int deplacements = 0;
+  std::optional<bool> fermee_fenetre_debout;
+  std::optional<RECT> bornes;
+
+  HRESULT STDMETHODCALLTYPE MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON raison) override {
+    if (raison == COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC) ++focus;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_IsVisible(BOOL visible) override {
+    visibilites.push_back(visible);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE NotifyParentWindowPositionChanged() override {
+    ++deplacements;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Bounds(RECT zone) override {
+    bornes = zone;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Close() override {
+    fermee_fenetre_debout = IsWindow(parent) != FALSE;
+    return S_OK;
+  }
+};
+
+// A runtime too old for the launcher: its controller has no later interface.
+class FauxControleurAncien : public Objet<NonImplemente_ICoreWebView2Controller2> {
+ public:
+  FauxControleurAncien() : Objet({&IID_ICoreWebView2Controller}) {}
+
+  std::optional<bool> fermee_fenetre_debout;
+  HRESULT STDMETHODCALLTYPE Close() override {
+    fermee_fenetre_debout = true;
+    return S_OK;
+  }
 };
 
 // A message the page posted: its source, and its text (or none when the page
