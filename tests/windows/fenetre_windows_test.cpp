@@ -78,6 +78,8 @@ void capturer(HWND fenetre, const std::string& nom) {
   DeleteObject(image);
   DeleteDC(memoire);
   ReleaseDC(nullptr, ecran);
+  // Opaque: some viewers read the fourth byte as transparency.
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = static_cast<char>(0xff);
 
   const std::string dossier = test::sous_wine(KESTRAVON_ARTEFACTS);
   std::filesystem::create_directories(test::chemin_fs(dossier));
@@ -145,6 +147,46 @@ TEST_F(FenetreWindowsTest, SansLeMoteurLaFenetreDitQuoiInstaller) {
 
   EXPECT_EQ(fermer(fenetre), 0);
   EXPECT_FALSE(fenetre_du_lanceur());
+}
+
+// The prefix's display scale, read by each program as it starts, for the
+// test's length.
+class EchelleDuPrefixe {
+ public:
+  explicit EchelleDuPrefixe(DWORD dpi) { ecrire(dpi); }
+  ~EchelleDuPrefixe() { ecrire(96); }
+  EchelleDuPrefixe(const EchelleDuPrefixe&) = delete;
+  EchelleDuPrefixe& operator=(const EchelleDuPrefixe&) = delete;
+
+ private:
+  static void ecrire(DWORD dpi) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+  }
+};
+
+TEST_F(FenetreWindowsTest, A150PourCentLaFenetreTientDansLEcran) {
+  // 1280x720 at 144 dpi is the whole 1920x1080 display, before the frame and the taskbar.
+  const EchelleDuPrefixe echelle(144);
+  const HWND fenetre = demarrer(dossier_archive() + "\\kestravon.exe");
+  ASSERT_TRUE(fenetre);
+
+  MONITORINFO ecran{};
+  ecran.cbSize = sizeof ecran;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(fenetre, MONITOR_DEFAULTTOPRIMARY), &ecran));
+  RECT cadre{}, zone{};
+  GetWindowRect(fenetre, &cadre);
+  GetClientRect(fenetre, &zone);
+  EXPECT_GE(cadre.left, ecran.rcWork.left);
+  EXPECT_GE(cadre.top, ecran.rcWork.top);
+  EXPECT_LE(cadre.right, ecran.rcWork.right);
+  EXPECT_LE(cadre.bottom, ecran.rcWork.bottom);
+  // Centred, at the scale (larger than at 96 dpi), in the page's shape.
+  EXPECT_NEAR(cadre.left - ecran.rcWork.left, ecran.rcWork.right - cadre.right, 1);
+  EXPECT_GT(zone.right, 1280);
+  EXPECT_NEAR(zone.right * 9.0 / 16.0, zone.bottom, 1.0);
+  capturer(fenetre, "fenetre_windows_150.bmp");
+
+  EXPECT_EQ(fermer(fenetre), 0);
 }
 
 TEST_F(FenetreWindowsTest, SansLeChargeurLaFenetreDitDeReinstaller) {
