@@ -3,11 +3,28 @@
 import { surAction } from './actions.js';
 import { element, icone } from './dom.js';
 import { GrilleVirtuelle } from './grille.js';
-import { datesDesLancements, dernierePartie, lienDetail } from './jeux.js';
+import { datesDesLancements, dernierePartie, heures, lienDetail } from './jeux.js';
 import { jouer, lancements } from './lancement.js';
 import { ouvrirMenuDeJeu } from './menu_de_jeu.js';
+import { adresseDesCouvertures } from './programme.js';
 import { favoris } from './stockage.js';
-import { datePartie, fr, tempsDeJeu } from './typographie.js';
+import { datePartie, fr, lanceLe, tempsDeJeu } from './typographie.js';
+
+// The store's library picture of a Steam game: its app id.
+const IMAGE_DU_MAGASIN = /^https:\/\/[^/?#]+\/steam\/apps\/(\d{1,10})\/library_600x900\.jpg$/;
+
+// Where a cover is looked for: for a Steam game, first the picture the PC
+// already holds (the player's own, or the Steam client's), which the window
+// finds itself from the app id and serves where it says; then the record's
+// banner.
+function sourcesDeCouverture(jeu) {
+  const sources = [];
+  const appId = jeu.plateforme === 'Steam' ? IMAGE_DU_MAGASIN.exec(jeu.banniere)?.[1] : undefined;
+  const duPc = adresseDesCouvertures();
+  if (appId && duPc) sources.push(duPc + appId);
+  if (/^(https:|data:image\/)/.test(jeu.banniere)) sources.push(jeu.banniere);
+  return sources;
+}
 
 // A cover drawn in the page from the name: shown while the banner loads, and
 // in its place when it cannot be shown.
@@ -20,13 +37,19 @@ export function couverture(jeu) {
   const initiales = jeu.nom.split(/\s+/).map((m) => m.match(/[\p{L}\p{N}]/u)?.[0]).filter(Boolean).slice(0, 2)
     .join('');
   cadre.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', jeu.nom));
-  if (/^(https:|data:image\/)/.test(jeu.banniere)) {
+  const sources = sourcesDeCouverture(jeu);
+  if (sources.length > 0) {
     const image = element('img', 'banniere');
     image.alt = '';
     image.loading = 'lazy';
     image.decoding = 'async';
-    image.addEventListener('error', () => image.remove(), { once: true });
-    image.src = jeu.banniere;
+    // Each source in turn; the drawn cover when none shows.
+    let suivante = 1;
+    image.addEventListener('error', () => {
+      if (suivante < sources.length) image.src = sources[suivante++];
+      else image.remove();
+    });
+    image.src = sources[0];
     cadre.append(image);
   }
   return cadre;
@@ -43,7 +66,7 @@ const jeuDe = (dedans) => jeuDeCarte.get(dedans.closest('.carte'));
 // A card: a click on it opens the game's page; double-click, Enter and its
 // Play button (shown on hover and focus) start the game; its « … » button,
 // a right click and Shift+F10 open its menu (brancherCartes).
-function carteJeu(jeu, estFavori, details = [jeu.plateforme, tempsDeJeu(jeu)].filter(Boolean).join(' · ')) {
+function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
   const carte = element('li', 'carte');
   carte.dataset.executable = jeu.executable;
   jeuDeCarte.set(carte, jeu);
@@ -128,14 +151,26 @@ export function brancherCartes() {
 // and a refresh that finds the same games reuse them (and their decoded covers).
 export let grille = null;
 
-let favorisAffiches = new Set();  // read once for each showing, not for each card
+// Read once for each showing, not for each card.
+let favorisAffiches = new Set();
+let lancesAffiches = new Map();  // this page's last launch of each game
 
 const cleDeCarte = (jeu) => JSON.stringify([jeu.nom, jeu.plateforme, jeu.executable, jeu.banniere,
-  jeu.temps_de_jeu, jeu.dernier_lancement, favorisAffiches.has(jeu.executable)]);
+  jeu.temps_de_jeu, jeu.dernier_lancement, favorisAffiches.has(jeu.executable), lancesAffiches.get(jeu.executable)]);
+
+// Under a card's name: its origin and its play time; when the record has
+// neither time nor date (a game added by hand) but this page started the
+// game, when it did, as the recent row says it.
+function detailsDeCarte(jeu) {
+  const ici = lancesAffiches.get(jeu.executable) ?? 0;
+  const temps = heures(jeu) === 0 && !(jeu.dernier_lancement > 0) && ici > 0 ? lanceLe(ici) : tempsDeJeu(jeu);
+  return [jeu.plateforme, temps].filter(Boolean).join(' · ');
+}
 
 // `note` follows the count of games shown (hidden games, for one).
 export function afficherGrille(jeux, vide, note = '') {
   favorisAffiches = favoris();
+  lancesAffiches = datesDesLancements();
   grille ??= new GrilleVirtuelle(document.getElementById('jeux'),
     (jeu) => carteJeu(jeu, favorisAffiches.has(jeu.executable)), cleDeCarte);
   grille.montrer(jeux);

@@ -21,8 +21,9 @@ export async function initDetail() {
   document.getElementById('fiche-couverture').append(couverture(jeu));
   document.getElementById('fiche-nom').textContent = jeu.nom;
   document.getElementById('fiche-origine').textContent = jeu.plateforme;
-  document.getElementById('fiche-temps').textContent = tempsDeJeu(jeu);
-  const derniere = dernierePartie(jeu, datesDesLancements());
+  const dates = datesDesLancements();
+  document.getElementById('fiche-temps').textContent = tempsDeJeu(jeu, dates.has(jeu.executable));
+  const derniere = dernierePartie(jeu, dates);
   document.getElementById('fiche-derniere').textContent =
     derniere > 0 ? datePartie(derniere) : jeu.date_inconnue ? 'Inconnue' : 'Jamais';
   if (derniere > 0) document.getElementById('fiche-derniere').title = dateFrancaise(derniere);

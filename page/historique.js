@@ -13,7 +13,7 @@ export async function initHistorique() {
   const dates = datesDesLancements();
   const connus = new Set(jeux.map((jeu) => jeu.executable));
   const lignes = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0).map((jeu) => ({
-    date: dernierePartie(jeu, dates), nom: jeu.nom, lien: lienDetail(jeu), suite: tempsDeJeu(jeu),
+    date: dernierePartie(jeu, dates), nom: jeu.nom, lien: lienDetail(jeu), suite: tempsDeJeu(jeu, dates.has(jeu.executable)),
   }));
   const vus = new Set();
   for (const l of historique()) {

@@ -2,6 +2,10 @@
 
 export const api = () => window.kestravon.api;
 
+// Where the window serves the covers the PC holds: followed by a Steam app
+// id, that game's cover. None outside the launcher's window.
+export const adresseDesCouvertures = () => window.kestravon?.couvertures;
+
 // The program's answers that the page acts on, word for word as the program
 // gives them: every other text is shown as it comes.
 export const REPONSES = Object.freeze({

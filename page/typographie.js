@@ -32,10 +32,14 @@ const uneDecimale = new Intl.NumberFormat('fr-FR', { minimumFractionDigits: 1, m
 
 const sansDecimale = new Intl.NumberFormat('fr-FR', { maximumFractionDigits: 0 });
 
-export function tempsDeJeu(jeu) {
+// `lanceIci`: this page started the game, and the record says nothing of
+// it (a game added by hand has no play time): it was played, for a time
+// the launcher does not measure.
+export function tempsDeJeu(jeu, lanceIci = false) {
   const h = heures(jeu);
   if (h > 0) return `${(h >= 1000 ? sansDecimale : uneDecimale).format(h)}\u00A0h`;
-  return jeu.dernier_lancement > 0 ? 'Moins de 0,1\u00A0h' : 'Jamais joué';
+  if (jeu.dernier_lancement > 0) return 'Moins de 0,1\u00A0h';
+  return lanceIci ? 'Temps non mesuré' : 'Jamais joué';
 }
 
 export function dateFrancaise(secondes) {
@@ -46,11 +50,23 @@ export function dateFrancaise(secondes) {
 // itself beyond a month.
 const relatif = new Intl.RelativeTimeFormat('fr', { numeric: 'auto' });
 
-export function datePartie(secondes, maintenant = Date.now()) {
+function dateRelative(secondes, maintenant) {
   const jour = (ms) => new Date(ms).setHours(0, 0, 0, 0);
   const jours = Math.max(0, Math.round((jour(maintenant) - jour(secondes * 1000)) / 86400000));
   const insecable = (texte) => texte.replace(/(\d) /g, '$1\u00A0');  // "3 jours" never split across lines
   if (jours < 7) return insecable(relatif.format(-jours, 'day'));
   if (jours < 31) return insecable(relatif.format(-Math.floor(jours / 7), 'week'));
-  return dateFrancaise(secondes);
+  return null;
+}
+
+export function datePartie(secondes, maintenant = Date.now()) {
+  return dateRelative(secondes, maintenant) ?? dateFrancaise(secondes);
+}
+
+// What a card says of a game this page started and that has no play time:
+// "Lancé hier", "Lancé le 12 mars 2026".
+export function lanceLe(secondes, maintenant = Date.now()) {
+  const relative = dateRelative(secondes, maintenant);
+  if (relative !== null) return `Lancé ${relative}`;
+  return `Lancé le ${new Date(secondes * 1000).toLocaleDateString('fr-FR', { dateStyle: 'long' })}`;
 }

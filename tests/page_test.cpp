@@ -351,6 +351,80 @@ TEST_F(PageTest, JouerPasseParLeBureauEtEntreDansL_Historique) {
   fenetre_->capture("page-historique");
 }
 
+// An image file as Steam keeps one: `largeur` x `hauteur` of one colour.
+void ecrire_image(const std::string& chemin, const char* format, guint32 couleur, int largeur = 600,
+                  int hauteur = 900) {
+  GdkPixbuf* image = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, largeur, hauteur);
+  gdk_pixbuf_fill(image, couleur);
+  gchar* octets = nullptr;
+  gsize taille = 0;
+  ASSERT_TRUE(gdk_pixbuf_save_to_buffer(image, &octets, &taille, format, nullptr, nullptr));
+  test::Monde::ecrire(chemin, std::string_view(octets, taille));
+  g_free(octets);
+  g_object_unref(image);
+}
+
+// Steam's covers on this PC, in each place the client keeps them, show
+// without the network; a game whose PC has none keeps its drawn cover.
+TEST_F(PageTest, LesCouverturesDeSteamViennentDuPc) {
+  const std::string steam = monde_.drive_c() + "/Steam";
+  test::Monde::ecrire(steam + "/steamapps/appmanifest_570.acf", test::texte_manifeste("570", "Dota 2", "dota 2 beta"));
+  test::Monde::ecrire(steam + "/steamapps/common/dota 2 beta/dota2.exe", "MZ");
+  ecrire_image(steam + "/userdata/1/config/grid/620p.png", "png", 0x3070c0ff);                 // the player's own
+  ecrire_image(steam + "/appcache/librarycache/620/library_600x900.jpg", "jpeg", 0x808080ff);  // not shown
+  ecrire_image(steam + "/appcache/librarycache/504230/9f3c/library_600x900.jpg", "jpeg", 0xc04060ff);
+  ecrire_image(steam + "/appcache/librarycache/570_library_600x900.jpg", "jpeg", 0x40a050ff);
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(5));
+  const std::string images = R"JS(Object.fromEntries([...document.querySelectorAll('#jeux .carte')].map((c) => {
+      const i = c.querySelector('img.banniere');
+      return [c.querySelector('.nom').textContent, i && i.complete && i.naturalWidth > 0 ? i.src : null];
+    })))JS";
+  EXPECT_TRUE(
+      attendre_vrai("(() => { const i = " + images + "; return i['Dota 2'] && i['Celeste'] && i['Portal 2']; })()"))
+      << evaluer(images);
+  const json montrees = evaluer(images);
+  EXPECT_EQ(montrees["Portal 2"], "kestravon://lanceur/couvertures/steam/620");    // the player's art
+  EXPECT_EQ(montrees["Celeste"], "kestravon://lanceur/couvertures/steam/504230");  // a folder deeper
+  EXPECT_EQ(montrees["Dota 2"], "kestravon://lanceur/couvertures/steam/570");      // the older cache
+  // The player's own art, not the client's cache.
+  const std::string couleur = R"JS((() => {
+      const i = [...document.querySelectorAll('#jeux .carte')].find((c) => c.textContent.includes('Portal 2'))
+        .querySelector('img');
+      const toile = document.createElement('canvas');
+      toile.width = toile.height = 1;
+      const c = toile.getContext('2d');
+      c.drawImage(i, 0, 0, 1, 1);
+      return [...c.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+    })())JS";
+  EXPECT_EQ(evaluer(couleur), json::array({0x30, 0x70, 0xc0}));
+  // A Steam game with no picture on the PC keeps its drawn cover: the store is out of reach.
+  EXPECT_TRUE(attendre_vrai(carte("Hades") + ".querySelector('img.banniere') === null"));
+  fenetre_->capture("page-couvertures-du-pc");
+}
+
+// A game added by hand has no play time in its record: once this page has
+// started it, its card says when, as the recent row does, and its page no
+// longer says "Jamais joué". The record is left as it was.
+TEST_F(PageTest, UnJeuPersoLanceIciNEstPlusJamaisJoue) {
+  const std::string fichier = monde_.travail() + "/jeux_perso.json";
+  const std::string liste = test::Monde::lire(fichier);
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(4));
+  const std::string details = carte("Mon Jeu Perso") + ".querySelector('.details').textContent";
+  EXPECT_EQ(evaluer(details), "Personnalisé · Jamais joué");
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  executer(carte("Mon Jeu Perso") + ".querySelector('.jouer').click();");
+  EXPECT_FALSE(test::attendre_lancement().empty());
+
+  EXPECT_TRUE(attendre_vrai(details + " === 'Personnalisé · Lancé aujourd’hui'")) << evaluer(details);
+  ouvrir_fiche(carte("Mon Jeu Perso"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "Temps non mesuré");
+  EXPECT_EQ(evaluer("document.getElementById('fiche-derniere').textContent"), "aujourd’hui");
+  EXPECT_EQ(test::Monde::lire(fichier), liste);
+}
+
 // A game of the native Linux Steam client starts through the client: the
 // card's button hands the game's address to `steam`.
 TEST_F(PageTest, UnJeuDuSteamDeLinuxPartParSteam) {
@@ -371,12 +445,12 @@ TEST_F(PageTest, UnJeuDuSteamDeLinuxPartParSteam) {
   std::printf("click to the Steam client: %.0f ms\n", duree.count());
 
   // Its page shows its program as a Linux path, as its player writes it.
-  executer("const jeux = await window.kestravon.api.scanner_jeux_pc();"
-           "location.href = 'game-detail.html?executable=' + "
-           "encodeURIComponent(jeux.find((j) => j.nom === 'Dota 2').executable);");
+  executer(
+      "const jeux = await window.kestravon.api.scanner_jeux_pc();"
+      "location.href = 'game-detail.html?executable=' + "
+      "encodeURIComponent(jeux.find((j) => j.nom === 'Dota 2').executable);");
   ASSERT_TRUE(attendre_vrai("document.getElementById('fiche-executable')?.textContent"));
-  EXPECT_EQ(evaluer("document.getElementById('fiche-executable').textContent"),
-            fs::canonical(programme).string());
+  EXPECT_EQ(evaluer("document.getElementById('fiche-executable').textContent"), fs::canonical(programme).string());
 }
 
 TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {

@@ -8,13 +8,16 @@
 
 namespace kestravon {
 
-// `noms_js` is the operations' names as a JavaScript array. `transport_js`
+// `noms_js` is the operations' names as a JavaScript array. `couvertures`
+// is where the window serves the PC's covers (window.kestravon.couvertures:
+// the address of a Steam game's cover is it followed by the app id).
+// `transport_js`
 // defines `envoyer(texte)`, which sends one call as JSON text, and
 // `ecouter(recevoir)`, which passes every reply (as an object) to `recevoir`;
 // it may `return` to leave the page without the API.
 // A call is {kestravon: 'appel', id, operation, arguments}; a reply is
 // {kestravon: 'reponse', id, resultat} or {kestravon: 'reponse', id, erreur}.
-inline std::string script_api(std::string_view noms_js, std::string_view transport_js) {
+inline std::string script_api(std::string_view noms_js, std::string_view couvertures, std::string_view transport_js) {
   return "(() => {\n" + std::string(transport_js) + R"JS(
   let dernier = 0;
   const attente = new Map();
@@ -32,7 +35,8 @@ inline std::string script_api(std::string_view noms_js, std::string_view transpo
   const api = {};
   for (const nom of )JS" +
          std::string(noms_js) + R"JS() api[nom] = operation(nom);
-  Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api) }) });
+  Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api), couvertures: ')JS" +
+         std::string(couvertures) + R"JS(' }) });
 })();)JS";
 }
 

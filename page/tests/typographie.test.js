@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { controlesVisibles, datePartie, fr } from '../typographie.js';
+import { controlesVisibles, datePartie, fr, lanceLe, tempsDeJeu } from '../typographie.js';
 
 // "hier", "il y a 3 jours", "il y a 2 semaines", then the date: whatever the hour.
 test('dates relatives', () => {
@@ -14,6 +14,22 @@ test('dates relatives', () => {
   assert.equal(datePartie(s(3, 0), midi), 'il y a 3\u00A0jours');
   assert.equal(datePartie(s(15, 12), midi), 'il y a 2\u00A0semaines');
   assert.match(datePartie(s(40, 12), midi), /février 2026/);
+});
+
+// The record's time first; a game it says nothing of was played when this
+// page started it, for a time no one measured.
+test('temps de jeu et lancements d’ici', () => {
+  const cas = [
+    [{ temps_de_jeu: '12.0h', dernier_lancement: 1700000000 }, true, '12,0\u00A0h'],
+    [{ temps_de_jeu: '1234.5h', dernier_lancement: 0 }, false, '1\u202F235\u00A0h'],
+    [{ temps_de_jeu: '0.0h', dernier_lancement: 1700000000 }, true, 'Moins de 0,1\u00A0h'],
+    [{ dernier_lancement: 0 }, true, 'Temps non mesuré'],
+    [{ dernier_lancement: 0 }, false, 'Jamais joué'],
+  ];
+  for (const [jeu, lanceIci, attendu] of cas) assert.equal(tempsDeJeu(jeu, lanceIci), attendu, JSON.stringify(jeu));
+  const midi = new Date(2026, 2, 15, 12).getTime();
+  assert.equal(lanceLe(new Date(2026, 2, 14, 20) / 1000, midi), 'Lancé hier');
+  assert.equal(lanceLe(new Date(2026, 0, 5, 20) / 1000, midi), 'Lancé le 5 janvier 2026');
 });
 
 // A name in a message keeps its own direction: its controls cannot turn the

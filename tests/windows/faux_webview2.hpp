@@ -7,10 +7,12 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/windows/webview2_non_implemente.hpp"
@@ -84,6 +86,106 @@ class FauxReglages : public Objet<NonImplemente_ICoreWebView2Settings4> {
 #undef KESTRAVON_REGLAGE
 };
 
+// A response the launcher made for a request of the page: what it holds.
+class FausseReponse : public Objet<ICoreWebView2WebResourceResponse> {
+ public:
+  FausseReponse(int statut, std::wstring raison, std::wstring entetes, std::string contenu)
+      : Objet({&IID_ICoreWebView2WebResourceResponse}),
+        statut(statut),
+        raison(std::move(raison)),
+        entetes(std::move(entetes)),
+        contenu(std::move(contenu)) {}
+
+  int statut;
+  std::wstring raison, entetes;
+  std::string contenu;
+
+  HRESULT STDMETHODCALLTYPE get_Content(IStream**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Content(IStream*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Headers(ICoreWebView2HttpResponseHeaders**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_StatusCode(int*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_StatusCode(int) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_ReasonPhrase(LPWSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_ReasonPhrase(LPCWSTR) override { return E_NOTIMPL; }
+};
+
+// The view's environment, as far as the launcher asks it for responses.
+class FabriqueDeReponses : public Objet<ICoreWebView2Environment> {
+ public:
+  FabriqueDeReponses() : Objet({&IID_ICoreWebView2Environment}) {}
+
+  std::deque<FausseReponse> reponses;
+
+  HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream* flux, int statut, LPCWSTR raison, LPCWSTR entetes,
+                                                      ICoreWebView2WebResourceResponse** sortie) override {
+    if (!sortie) return E_POINTER;
+    std::string contenu;
+    if (flux) {
+      flux->Seek({}, STREAM_SEEK_SET, nullptr);
+      char morceau[4096];
+      ULONG lu = 0;
+      while (SUCCEEDED(flux->Read(morceau, sizeof morceau, &lu)) && lu > 0) contenu.append(morceau, lu);
+    }
+    FausseReponse& reponse = reponses.emplace_back(statut, raison ? raison : L"", entetes ? entetes : L"", contenu);
+    reponse.AddRef();
+    *sortie = &reponse;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE
+  CreateCoreWebView2Controller(HWND, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_BrowserVersionString(LPWSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE add_NewBrowserVersionAvailable(ICoreWebView2NewBrowserVersionAvailableEventHandler*,
+                                                           EventRegistrationToken*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE remove_NewBrowserVersionAvailable(EventRegistrationToken) override { return E_NOTIMPL; }
+};
+
+// A request of the page that the launcher asked to see: its address, and
+// the response the launcher gave it, if any.
+class FausseRequeteDeRessource : public Objet<ICoreWebView2WebResourceRequestedEventArgs> {
+ public:
+  explicit FausseRequeteDeRessource(std::wstring uri)
+      : Objet({&IID_ICoreWebView2WebResourceRequestedEventArgs}), requete_(std::move(uri)) {}
+
+  FausseReponse* reponse = nullptr;
+
+  HRESULT STDMETHODCALLTYPE get_Request(ICoreWebView2WebResourceRequest** sortie) override {
+    requete_.AddRef();
+    *sortie = &requete_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Response(ICoreWebView2WebResourceResponse* r) override {
+    reponse = static_cast<FausseReponse*>(r);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Response(ICoreWebView2WebResourceResponse**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_ResourceContext(COREWEBVIEW2_WEB_RESOURCE_CONTEXT* sortie) override {
+    *sortie = COREWEBVIEW2_WEB_RESOURCE_CONTEXT_IMAGE;
+    return S_OK;
+  }
+
+ private:
+  class Requete : public Objet<ICoreWebView2WebResourceRequest> {
+   public:
+    explicit Requete(std::wstring uri) : Objet({&IID_ICoreWebView2WebResourceRequest}), uri_(std::move(uri)) {}
+    HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* sortie) override { return donner_texte(uri_, sortie); }
+    HRESULT STDMETHODCALLTYPE put_Uri(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_Method(LPWSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_Method(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_Content(IStream**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_Content(IStream*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_Headers(ICoreWebView2HttpRequestHeaders**) override { return E_NOTIMPL; }
+
+   private:
+    std::wstring uri_;
+  };
+  Requete requete_;
+};
+
 class FausseVue : public Objet<NonImplemente_ICoreWebView2_3> {
  public:
   FausseVue() : Objet({&IID_ICoreWebView2, &IID_ICoreWebView2_2, &IID_ICoreWebView2_3}) {}
@@ -142,6 +244,26 @@ class FausseVue : public Objet<NonImplemente_ICoreWebView2_3> {
                                                    EventRegistrationToken* jeton) override {
     return garder(sur_nouvelle_fenetre, g, jeton);
   }
+  // The requests the launcher asked to see, by address and kind; its handler of them.
+  std::vector<std::pair<std::wstring, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>> filtres;
+  com::Ref<ICoreWebView2WebResourceRequestedEventHandler> sur_ressource;
+  FabriqueDeReponses environnement;
+
+  HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilter(LPCWSTR uri,
+                                                          COREWEBVIEW2_WEB_RESOURCE_CONTEXT genre) override {
+    filtres.emplace_back(uri, genre);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* g,
+                                                     EventRegistrationToken* jeton) override {
+    return garder(sur_ressource, g, jeton);
+  }
+  HRESULT STDMETHODCALLTYPE get_Environment(ICoreWebView2Environment** sortie) override {
+    environnement.AddRef();
+    *sortie = &environnement;
+    return S_OK;
+  }
+
   com::Ref<ICoreWebView2ProcessFailedEventHandler> sur_defaillance;
   HRESULT STDMETHODCALLTYPE add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* g,
                                               EventRegistrationToken* jeton) override {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "window/gtk/fenetre_gtk.hpp"
+#include "window/gtk/ressources_gtk.hpp"
 #include "window/gtk/script_pont.hpp"
 #include "window/pont.hpp"
 #include "window/script_api.hpp"
@@ -89,7 +90,7 @@ void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu) {
   webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nom.c_str(), nom.c_str());
 
   for (auto* s : {script(std::string(kScriptMondeIsole), nom.c_str()),
-                  script(script_api(noms_des_operations_js(), kTransportMondePage), nullptr)}) {
+                  script(script_api(noms_des_operations_js(), kCouverturesUriLanceur, kTransportMondePage), nullptr)}) {
     webkit_user_content_manager_add_script(contenu, s);
     webkit_user_script_unref(s);
   }

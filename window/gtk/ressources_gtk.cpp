@@ -6,6 +6,7 @@
 #include <string>
 
 #include "texte/ascii.hpp"
+#include "window/couvertures_du_pc.hpp"
 #include "window/politique_navigation.hpp"
 
 namespace kestravon {
@@ -35,10 +36,49 @@ void refuser(WebKitURISchemeRequest* requete, GQuark domaine, int code, const ch
   g_error_free(erreur);
 }
 
+// The response with the page's own headers: its type, its policy, no sniffing.
+void repondre(WebKitURISchemeRequest* requete, GInputStream* flux, gint64 taille, std::string type) {
+  std::unique_ptr<WebKitURISchemeResponse, decltype(&g_object_unref)> reponse(
+      webkit_uri_scheme_response_new(flux, taille), g_object_unref);
+  // The headers replace the type the response was given: it goes with them.
+  webkit_uri_scheme_response_set_content_type(reponse.get(), type.c_str());
+  if (type.starts_with("text/")) type += "; charset=utf-8";  // the page's files are all UTF-8
+  SoupMessageHeaders* entetes = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(entetes, "Content-Type", type.c_str());
+  soup_message_headers_append(entetes, "Content-Security-Policy", std::string(kPolitiqueDeContenu).c_str());
+  soup_message_headers_append(entetes, "X-Content-Type-Options", "nosniff");
+  webkit_uri_scheme_response_set_http_headers(reponse.get(), entetes);  // takes them
+  webkit_uri_scheme_request_finish_with_response(requete, reponse.get());
+}
+
+// A Steam game's cover from the PC, or an error that sends the page to the
+// record's banner.
+void servir_couverture(WebKitURISchemeRequest* requete, CouverturesDuPc& couvertures, std::string_view app_id) {
+  auto image = couvertures.lire(app_id);
+  if (!image) {
+    refuser(requete, G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "aucune couverture de ce jeu sur ce PC");
+    return;
+  }
+  const gint64 taille = static_cast<gint64>(image->octets.size());
+  auto* octets = new std::string(std::move(image->octets));
+  std::unique_ptr<GBytes, decltype(&g_bytes_unref)> donnees(
+      g_bytes_new_with_free_func(
+          octets->data(), octets->size(), [](gpointer o) { delete static_cast<std::string*>(o); }, octets),
+      g_bytes_unref);
+  std::unique_ptr<GInputStream, decltype(&g_object_unref)> flux(g_memory_input_stream_new_from_bytes(donnees.get()),
+                                                                g_object_unref);
+  repondre(requete, flux.get(), taille, std::string(image->type));
+}
+
 void servir(WebKitURISchemeRequest* requete, gpointer donnees) {
-  const auto& impl = *static_cast<const Fenetre::Impl*>(donnees);
-  const char* uri = webkit_uri_scheme_request_get_uri(requete);
-  const FichierDemande fichier = fichier_demande(impl, uri ? uri : "");
+  auto& impl = *static_cast<Fenetre::Impl*>(donnees);
+  const char* adresse = webkit_uri_scheme_request_get_uri(requete);
+  const std::string_view uri = adresse ? adresse : "";
+  if (const auto app_id = couverture_demandee(uri, kCouverturesUriLanceur)) {
+    servir_couverture(requete, impl.couvertures, *app_id);
+    return;
+  }
+  const FichierDemande fichier = fichier_demande(impl, uri);
   if (!fichier.dedans) {
     refuser(requete, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "adresse hors des ressources du lanceur");
     return;
@@ -56,18 +96,7 @@ void servir(WebKitURISchemeRequest* requete, gpointer donnees) {
     g_error_free(erreur);
     return;
   }
-  std::unique_ptr<WebKitURISchemeResponse, decltype(&g_object_unref)> reponse(
-      webkit_uri_scheme_response_new(G_INPUT_STREAM(flux.get()), g_file_info_get_size(infos.get())), g_object_unref);
-  // The headers replace the type the response was given: it goes with them.
-  std::string type = type_de_contenu(fichier.chemin);
-  webkit_uri_scheme_response_set_content_type(reponse.get(), type.c_str());
-  if (type.starts_with("text/")) type += "; charset=utf-8";  // the page's files are all UTF-8
-  SoupMessageHeaders* entetes = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(entetes, "Content-Type", type.c_str());
-  soup_message_headers_append(entetes, "Content-Security-Policy", std::string(kPolitiqueDeContenu).c_str());
-  soup_message_headers_append(entetes, "X-Content-Type-Options", "nosniff");
-  webkit_uri_scheme_response_set_http_headers(reponse.get(), entetes);  // takes them
-  webkit_uri_scheme_request_finish_with_response(requete, reponse.get());
+  repondre(requete, G_INPUT_STREAM(flux.get()), g_file_info_get_size(infos.get()), type_de_contenu(fichier.chemin));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "window/webview2/hote_webview2.hpp"
 
-#include <chrono>
+#include <shlwapi.h>
 
+#include <chrono>
+#include <climits>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "platform/windows/utf16.hpp"
 #include "texte/ascii.hpp"
+#include "window/couvertures_du_pc.hpp"
 #include "window/politique_navigation.hpp"
 #include "window/script_api.hpp"
 #include "window/zoom.hpp"
@@ -72,6 +75,7 @@ HoteWebView2::HoteWebView2(ConfigurationHote configuration, Pont& pont)
       pont_(pont),
       hote_(platform::en_utf8_avec_remplacement(kHoteRessources)),
       dossier_uri_("https://" + hote_ + "/"),
+      couvertures_uri_("https://" + platform::en_utf8_avec_remplacement(kHoteCouvertures) + "/steam/"),
       etat_(std::make_shared<Etat>()) {}
 
 HoteWebView2::~HoteWebView2() = default;
@@ -161,7 +165,7 @@ HRESULT HoteWebView2::regler(ICoreWebView2* vue) {
 }
 
 HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
-  const auto script = en_utf16(script_api(noms_des_operations_js(), kTransport));
+  const auto script = en_utf16(script_api(noms_des_operations_js(), couvertures_uri_, kTransport));
   if (HRESULT h = vue->AddScriptToExecuteOnDocumentCreated(script->c_str(), nullptr); FAILED(h)) return h;
 
   EventRegistrationToken jeton{};
@@ -221,6 +225,39 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
             return S_OK;
           });
   if (HRESULT h = vue->add_NewWindowRequested(fenetre.get(), &jeton); FAILED(h)) return h;
+
+  // The PC's covers: every request to their host is answered here, with the
+  // image or "not found", and none goes to the network.
+  const std::wstring filtre = L"https://" + std::wstring(kHoteCouvertures) + L"/*";
+  if (HRESULT h = vue->AddWebResourceRequestedFilter(filtre.c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL); FAILED(h))
+    return h;
+  auto couverture = com::gestionnaire<ICoreWebView2WebResourceRequestedEventHandler,
+                                      IID_ICoreWebView2WebResourceRequestedEventHandler>(
+      [this](ICoreWebView2* source, ICoreWebView2WebResourceRequestedEventArgs* args) -> HRESULT {
+        com::Ref<ICoreWebView2WebResourceRequest> requete;
+        if (!source || !args || FAILED(args->get_Request(requete.adresse())) || !requete) return S_OK;
+        const auto vue2 = com::Ref<ICoreWebView2>::partager(source).demander<ICoreWebView2_2>(IID_ICoreWebView2_2);
+        com::Ref<ICoreWebView2Environment> environnement;
+        if (!vue2 || FAILED(vue2->get_Environment(environnement.adresse())) || !environnement) return S_OK;
+        const auto uri = lire_texte([&](LPWSTR* t) { return requete->get_Uri(t); });
+        const auto app_id = uri ? couverture_demandee(*uri, couvertures_uri_) : std::nullopt;
+        const auto image = app_id ? couvertures_.lire(*app_id) : std::nullopt;
+        com::Ref<IStream> flux;
+        if (image && image->octets.size() <= UINT_MAX) {
+          flux = com::Ref<IStream>::prendre(SHCreateMemStream(reinterpret_cast<const BYTE*>(image->octets.data()),
+                                                              static_cast<UINT>(image->octets.size())));
+        }
+        const std::wstring entetes =
+            flux ? L"Content-Type: " + en_utf16(image->type).value_or(L"") + L"\r\nX-Content-Type-Options: nosniff"
+                 : L"";
+        com::Ref<ICoreWebView2WebResourceResponse> reponse;
+        if (HRESULT h = environnement->CreateWebResourceResponse(
+                flux.get(), flux ? 200 : 404, flux ? L"OK" : L"Not Found", entetes.c_str(), reponse.adresse());
+            FAILED(h))
+          return h;
+        return args->put_Response(reponse.get());
+      });
+  if (HRESULT h = vue->add_WebResourceRequested(couverture.get(), &jeton); FAILED(h)) return h;
 
   // A process of the engine that fails, as Microsoft's guidance on process
   // events handles it: the page's renderer gone or hung, the page is loaded

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "WebView2.h"
+#include "window/couvertures_du_pc.hpp"
 #include "window/pont.hpp"
 #include "window/webview2/com.hpp"
 #include "window/zoom.hpp"
@@ -23,6 +24,10 @@ namespace kestravon {
 // The host name the resource folder is served under: a reserved domain, so
 // that it can never be a real site's.
 inline constexpr std::wstring_view kHoteRessources = L"kestravon.example";
+// The host name the PC's covers are served under (CouverturesDuPc): another
+// reserved one, mapped to no folder, so that the engine hands each of its
+// requests to the launcher.
+inline constexpr std::wstring_view kHoteCouvertures = L"couvertures.kestravon.example";
 
 struct ConfigurationHote {
   std::wstring dossier;  // the resource folder, a Windows path
@@ -68,8 +73,10 @@ class HoteWebView2 {
 
   ConfigurationHote configuration_;
   Pont& pont_;
-  std::string hote_;         // kHoteRessources in UTF-8
-  std::string dossier_uri_;  // "https://kestravon.example/"
+  std::string hote_;             // kHoteRessources in UTF-8
+  std::string dossier_uri_;      // "https://kestravon.example/"
+  std::string couvertures_uri_;  // "https://couvertures.kestravon.example/steam/", then an app id
+  CouverturesDuPc couvertures_;
   // Replies from the worker reach the view through this, and never once the host is gone.
   std::shared_ptr<Etat> etat_;
   // When the page was last loaded again after its renderer failed.

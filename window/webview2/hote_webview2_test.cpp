@@ -340,5 +340,40 @@ TEST_F(HoteWebView2Test, AucuneNouvelleFenetre) {
   }
 }
 
+// The PC's covers come from Steam's folders, found by app id, under a host
+// of their own that the launcher answers for: nothing there reaches the
+// network, and no address names a file.
+TEST_F(HoteWebView2Test, LesCouverturesDuPcNeViennentQueDeSteam) {
+  monde_.installer_steam(monde_.situer(R"(C:\Steam)"));
+  test::Monde::ecrire(monde_.drive_c() + "/Steam/appcache/librarycache/620/library_600x900.jpg", "\xff\xd8 portal");
+  test::Monde::ecrire(monde_.drive_c() + "/Steam/config/loginusers.vdf", "secret");
+  auto& vue = controleur_.vue;
+  EXPECT_EQ(vue.filtres, (std::vector<std::pair<std::wstring, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>>{
+                             {L"https://couvertures.kestravon.example/*", COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL}}));
+  EXPECT_NE(vue.script.find(L"couvertures: 'https://couvertures.kestravon.example/steam/'"), std::wstring::npos);
+
+  struct Cas {
+    const wchar_t* uri;
+    int statut;
+    std::string contenu;
+  } const cas[] = {
+      {L"https://couvertures.kestravon.example/steam/620", 200, "\xff\xd8 portal"},
+      {L"https://couvertures.kestravon.example/steam/440", 404, ""},
+      {L"https://couvertures.kestravon.example/steam/..%5C..%5Cconfig%5Cloginusers.vdf", 404, ""},
+      {L"https://couvertures.kestravon.example/steam/620?x", 404, ""},
+      {L"https://couvertures.kestravon.example/index.html", 404, ""},
+  };
+  for (const auto& c : cas) {
+    essai::FausseRequeteDeRessource demande(c.uri);
+    EXPECT_EQ(vue.sur_ressource->Invoke(&vue, &demande), S_OK) << c.uri;
+    ASSERT_TRUE(demande.reponse) << c.uri;
+    EXPECT_EQ(demande.reponse->statut, c.statut) << c.uri;
+    EXPECT_EQ(demande.reponse->contenu, c.contenu) << c.uri;
+    if (c.statut == 200) {
+      EXPECT_EQ(demande.reponse->entetes, L"Content-Type: image/jpeg\r\nX-Content-Type-Options: nosniff");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestravon

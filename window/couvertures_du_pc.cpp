@@ -1,0 +1,41 @@
+#include "window/couvertures_du_pc.hpp"
+
+#include <algorithm>
+
+#include "platform/platform.hpp"
+#include "steam/installation.hpp"
+#include "texte/ascii.hpp"
+
+namespace kestravon {
+
+std::optional<std::string_view> couverture_demandee(std::string_view uri, std::string_view base) {
+  if (!uri.starts_with(base)) return std::nullopt;
+  const std::string_view id = uri.substr(base.size());
+  if (id.empty() || id.size() > 10 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return id;
+}
+
+std::optional<ImageLocale> CouverturesDuPc::lire(std::string_view app_id) {
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (!liste_le_ || maintenant - *liste_le_ > kFraicheur) {
+    liste_le_ = maintenant;
+    index_.reset();
+    try {
+      if (const auto steam = lire_chemin_steam()) index_.emplace(steam->chemin);
+    } catch (const platform::Erreur&) {
+      // A registry or a folder that cannot be read: no cover from the PC.
+    }
+  }
+  if (!index_) return std::nullopt;
+  try {
+    const auto chemin = index_->chercher(app_id);
+    if (!chemin) return std::nullopt;
+    const std::string_view type = finit_sans_casse_ascii(*chemin, ".png") ? "image/png" : "image/jpeg";
+    return ImageLocale{platform::lire_fichier(*chemin), type};
+  } catch (const platform::Erreur&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace kestravon
