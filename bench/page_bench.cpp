@@ -4,8 +4,9 @@
 //     empty library painted (goal: a ratio of at most 1.2);
 //   - search, from a key sent to the window to the new list painted (goal:
 //     under 50 ms);
-//   - back from a game's page to the cards painted (goal: under 100 ms), and
-//     whether the scroll position came back;
+//   - back from a game's page to the cards painted, by each road (Backspace,
+//     Alt+Left, the mouse's back button, the page's own link; goal: under
+//     100 ms), and whether the scroll position came back;
 //   - refresh time and web-process memory after 1 and after 20 refreshes
 //     (goal: within 10 % of each other), and the whole launcher's memory
 //     (Pss of the launcher and its web-engine processes).
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -232,33 +234,48 @@ int session(const std::string& ui) {
   }
   f.evaluer("document.activeElement.blur(), 0");
 
-  // Back: from a game's page opened from the middle of the list.
-  std::vector<double> retours;
-  int positions_retrouvees = 0, retours_manques = 0;
-  for (int essai = 0; essai < 5; ++essai) {
-    f.evaluer("window.scrollTo(0, 4000 + 700 * " + std::to_string(essai) + "), 0");
-    tourner(300);
-    const double avant = f.nombre("window.scrollY");
-    f.evaluer(
-        "[...document.querySelectorAll('.grille .carte')].find((c) => c.getBoundingClientRect().top > 100)"
-        ".querySelector('.selection').click(), 0");
-    f.attendre_temps_ou_echouer(
-        "location.pathname.endsWith('game-detail.html') && !document.getElementById('fiche').hidden && 1", 0);
-    tourner(500);
-    gtk_widget_grab_focus(GTK_WIDGET(f.vue));
-    const double envoi = maintenant_ms();
-    kestravon::test::appuyer_touche(GTK_WIDGET(f.vue), GDK_KEY_BackSpace);
-    const std::string bibliotheque = "location.pathname.endsWith('index.html') && window.__bench.affiche";
-    const double peint = f.attendre_temps(bibliotheque, envoi, 5);
-    if (peint == 0) {  // the key did not go back: the page's own link does
-      ++retours_manques;
-      f.evaluer("history.back(), 0");
-      f.attendre_temps_ou_echouer(bibliotheque, envoi);
-    } else {
-      retours.push_back(peint - envoi);
+  // Back: from a game's page opened from the middle of the list, by each
+  // road a player takes, three times each.
+  struct Chemin {
+    const char* nom;
+    std::function<void()> aller;
+    std::vector<double> temps{};
+    int positions_retrouvees = 0, manques = 0;
+  };
+  GtkWidget* vue = GTK_WIDGET(f.vue);
+  Chemin chemins[] = {
+      {"Retour arrière", [&] { kestravon::test::appuyer_touche(vue, GDK_KEY_BackSpace); }},
+      {"Alt+Gauche", [&] { kestravon::test::appuyer_touche(vue, GDK_KEY_Left, GDK_MOD1_MASK); }},
+      {"bouton Précédent de la souris", [&] { kestravon::test::appuyer_bouton_souris(vue, 8); }},
+      {"lien « Bibliothèque »", [&] { f.evaluer("document.querySelector('a.retour').click(), 0"); }},
+  };
+  int essai = 0;
+  for (Chemin& chemin : chemins) {
+    for (int fois = 0; fois < 3; ++fois, ++essai) {
+      f.evaluer("window.scrollTo(0, 4000 + 700 * " + std::to_string(essai % 6) + "), 0");
+      tourner(300);
+      const double avant = f.nombre("window.scrollY");
+      f.evaluer(
+          "[...document.querySelectorAll('.grille .carte')].find((c) => c.getBoundingClientRect().top > 100)"
+          ".querySelector('.selection').click(), 0");
+      f.attendre_temps_ou_echouer(
+          "location.pathname.endsWith('game-detail.html') && !document.getElementById('fiche').hidden && 1", 0);
+      tourner(500);
+      gtk_widget_grab_focus(vue);
+      const double envoi = maintenant_ms();
+      chemin.aller();
+      const std::string bibliotheque = "location.pathname.endsWith('index.html') && window.__bench.affiche";
+      const double peint = f.attendre_temps(bibliotheque, envoi, 5);
+      if (peint == 0) {  // that road did not go back: the history does, for the next try
+        ++chemin.manques;
+        f.evaluer("history.back(), 0");
+        f.attendre_temps_ou_echouer(bibliotheque, envoi);
+      } else {
+        chemin.temps.push_back(peint - envoi);
+      }
+      tourner(1500);  // the refresh behind
+      if (std::abs(f.nombre("window.scrollY") - avant) < 50) ++chemin.positions_retrouvees;
     }
-    tourner(1500);  // the refresh behind
-    if (std::abs(f.nombre("window.scrollY") - avant) < 50) ++positions_retrouvees;
   }
 
   // Refreshes, each timed from the click to the list painted.
@@ -281,14 +298,15 @@ int session(const std::string& ui) {
       "recherche, touche → liste peinte   médiane %.0f ms, 95e centile %.0f ms, max %.0f ms (%zu touches ; "
       "objectif < 50 ms)\n",
       mediane(recherche), centile(recherche, 0.95), centile(recherche, 1.0), recherche.size());
-  if (retours.empty()) {
-    std::printf("retour d'une fiche par Retour arrière  sans effet (%d fois sur %d) ; position retrouvée %d fois\n",
-                retours_manques, retours_manques, positions_retrouvees);
-  } else {
+  for (const Chemin& chemin : chemins) {
+    if (chemin.temps.empty()) {
+      std::printf("retour par %s  sans effet (%d fois sur %d)\n", chemin.nom, chemin.manques, chemin.manques);
+      continue;
+    }
     std::printf(
-        "retour d'une fiche → cartes peintes  médiane %.0f ms, max %.0f ms (objectif < 100 ms) ; "
-        "position retrouvée %d fois sur 5\n",
-        mediane(retours), centile(retours, 1.0), positions_retrouvees);
+        "retour par %s → cartes peintes  médiane %.0f ms, max %.0f ms (objectif < 100 ms) ; sans effet %d fois ; "
+        "position retrouvée %d fois sur 3\n",
+        chemin.nom, mediane(chemin.temps), centile(chemin.temps, 1.0), chemin.manques, chemin.positions_retrouvees);
   }
   std::printf("actualisation                      1re %.0f ms, 20e %.0f ms, médiane %.0f ms\n", actualisations.front(),
               actualisations.back(), mediane(actualisations));

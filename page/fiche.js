@@ -6,10 +6,30 @@ import { cheminLisible } from './chemins.js';
 import { annoncer } from './dom.js';
 import { catalogue, datesDesLancements, dernierePartie } from './jeux.js';
 import { jouer, ouvrirDossier } from './lancement.js';
-import { basculerFavori, basculerMasque, favoris, masques } from './stockage.js';
+import { CLES, basculerFavori, basculerMasque, favoris, masques } from './stockage.js';
 import { controlesVisibles, dateFrancaise, datePartie, fr, tempsDeJeu } from './typographie.js';
 
+// "← Bibliothèque" goes back when the library is the page just before: it
+// comes back from the engine's page cache as the player left it, at once,
+// and the history gains no entry. Opened from elsewhere, the link loads it.
+function brancherRetour() {
+  const lien = document.querySelector('a.retour');
+  let precedente = null;
+  try {
+    precedente = sessionStorage.getItem(CLES.precedente);
+  } catch {
+    return;  // storage refused: the link loads the library
+  }
+  lien?.addEventListener('click', (e) => {
+    if (e.button !== 0 || e.ctrlKey || e.shiftKey || e.altKey || e.metaKey) return;
+    if (history.length < 2 || precedente !== new URL(lien.href).pathname) return;
+    e.preventDefault();
+    history.back();
+  });
+}
+
 export async function initDetail() {
+  brancherRetour();
   const executable = new URLSearchParams(location.search).get('executable') ?? '';
   const chercher = async (forcer) => (await catalogue(forcer)).find((jeu) => jeu.executable === executable);
   const jeu = (await chercher(false)) ?? (await chercher(true));

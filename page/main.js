@@ -16,6 +16,7 @@ import { initDetail } from './fiche.js';
 import { initHistorique } from './historique.js';
 import { initMods } from './mods.js';
 import { appliquerDensite, initReglages } from './reglages.js';
+import { CLES } from './stockage.js';
 import { fr } from './typographie.js';
 
 const PAGES = {
@@ -44,6 +45,15 @@ function initPage() {
   initEntete(page);
   initClavier();
   initDepot();
+  // The next page knows which one it came from (the game page's
+  // "← Bibliothèque" goes back to the library rather than load it again).
+  window.addEventListener('pagehide', () => {
+    try {
+      sessionStorage.setItem(CLES.precedente, location.pathname);
+    } catch {
+      // storage refused: the link loads the page
+    }
+  });
   // Pages other than the library show a fresh catalogue after an add.
   if (page !== 'index') document.addEventListener('kestravon:catalogue', () => location.reload());
   // The body says when the page has drawn what it shows (or failed to).

@@ -6,6 +6,7 @@ import { DENSITES, TRIS, estUnChoix } from './choix.js';
 export const CLES = {
   catalogue: 'kestravon.catalogue',  // the last scan: shown at once at start and by the other pages
   place: 'kestravon.place',  // sessionStorage: where the player was in the library, to come back to
+  precedente: 'kestravon.precedente',  // sessionStorage: the path of the page shown before this one
   favoris: 'kestravon.favoris',
   masques: 'kestravon.masques',  // hidden from the library; the stored records are never touched
   historique: 'kestravon.historique',

@@ -85,6 +85,8 @@ void FenetrePilotee::appuyer(unsigned touche, GdkModifierType etat) {
   appuyer_touche(GTK_WIDGET(vue()), touche, etat);
 }
 
+void FenetrePilotee::appuyer_bouton(unsigned bouton) { appuyer_bouton_souris(GTK_WIDGET(vue()), bouton); }
+
 std::uint32_t FenetrePilotee::capture(const std::string& nom) {
   cairo_surface_t* image = nullptr;
   webkit_web_view_get_snapshot(

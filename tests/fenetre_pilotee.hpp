@@ -47,6 +47,8 @@ class FenetrePilotee {
   // Presses and releases a key as the keyboard would, through GTK to the page,
   // `etat` the modifier keys held.
   void appuyer(unsigned touche, GdkModifierType etat = GdkModifierType(0));
+  // Presses and releases the mouse button `bouton` (X's numbers) over the page.
+  void appuyer_bouton(unsigned bouton);
   // Saves what the page shows as artefacts/<nom>.png; returns the bottom-left pixel.
   std::uint32_t capture(const std::string& nom);
 

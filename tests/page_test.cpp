@@ -552,6 +552,28 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
                             jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
 }
 
+// The game page's own "← Bibliothèque" and the mouse's back button go back,
+// as Backspace does: to the library kept in the engine's page cache, with
+// no new entry in the history; forward comes back to the game.
+TEST_F(PageTest, LeLienDeRetourEtLeBoutonDeLaSourisReviennentEnArriere) {
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(4));
+  executer("window.gardeeEnCache = true;");
+  ouvrir_fiche(carte("Celeste"));
+  const json entrees = evaluer("history.length");
+  cliquer("a.retour");
+  attendre_page("index.html");
+  EXPECT_EQ(evaluer("window.gardeeEnCache === true"), true);
+  EXPECT_EQ(evaluer("history.length"), entrees);
+
+  fenetre_->appuyer_bouton(9);  // forward
+  attendre_page("game-detail.html");
+  fenetre_->appuyer_bouton(8);  // back
+  attendre_page("index.html");
+  EXPECT_EQ(evaluer("window.gardeeEnCache === true"), true);
+  EXPECT_EQ(evaluer("history.length"), entrees);
+}
+
 // The card's menu, by right click and by its "…" button; hiding a game takes
 // it out of the library (the stored list untouched) until Réglages shows it again.
 TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {

@@ -1,5 +1,6 @@
-// A real key press and release, through GTK to a widget, as the keyboard
-// would send them: for the window tests and the window benchmark.
+// A real key press and release, or a mouse button's, through GTK to a
+// widget, as the keyboard or the mouse would send them: for the window tests
+// and the window benchmark.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -23,6 +24,22 @@ inline void appuyer_touche(GtkWidget* cible, unsigned touche, GdkModifierType et
     evenement->key.state = etat;
     evenement->key.hardware_keycode = code;
     gdk_event_set_device(evenement, gdk_seat_get_keyboard(gdk_display_get_default_seat(affichage)));
+    gtk_main_do_event(evenement);
+    gdk_event_free(evenement);
+  }
+}
+
+// `bouton` as X numbers them: 1 the left one, 8 and 9 back and forward.
+inline void appuyer_bouton_souris(GtkWidget* cible, unsigned bouton) {
+  GdkDisplay* affichage = gdk_display_get_default();
+  for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    GdkEvent* evenement = gdk_event_new(type);
+    evenement->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(cible)));
+    evenement->button.send_event = TRUE;
+    evenement->button.time = GDK_CURRENT_TIME;
+    evenement->button.button = bouton;
+    evenement->button.x = evenement->button.y = 10;
+    gdk_event_set_device(evenement, gdk_seat_get_pointer(gdk_display_get_default_seat(affichage)));
     gtk_main_do_event(evenement);
     gdk_event_free(evenement);
   }

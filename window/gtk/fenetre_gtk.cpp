@@ -54,6 +54,19 @@ void page_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnee
 
 gboolean pas_de_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
 
+// The mouse's back and forward buttons (X's 8 and 9), which the engine
+// leaves to the page without telling it which they are: through the view's
+// history, as a browser does, on the press; the release goes nowhere.
+gboolean bouton_de_navigation(GtkWidget* vue, GdkEventButton* bouton, gpointer) {
+  if (bouton->button != 8 && bouton->button != 9) return FALSE;
+  if (bouton->type == GDK_BUTTON_PRESS) {
+    auto* web = WEBKIT_WEB_VIEW(vue);
+    if (bouton->button == 8 && webkit_web_view_can_go_back(web)) webkit_web_view_go_back(web);
+    if (bouton->button == 9 && webkit_web_view_can_go_forward(web)) webkit_web_view_go_forward(web);
+  }
+  return TRUE;
+}
+
 // The page is a viewer of the launcher's own files: the engine's features it
 // never uses stay off, which keeps the web process small.
 void sans_fonctions_inutiles(WebKitSettings* reglages) {
@@ -173,6 +186,8 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   brancher_zoom(impl_->vue, impl_->fichier_reglages);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
   g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);
+  g_signal_connect(impl_->vue, "button-press-event", G_CALLBACK(bouton_de_navigation), nullptr);
+  g_signal_connect(impl_->vue, "button-release-event", G_CALLBACK(bouton_de_navigation), nullptr);
   g_signal_connect(impl_->fenetre, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer donnees) {
                      auto* impl = static_cast<Impl*>(donnees);
                      impl->fenetre = nullptr;
