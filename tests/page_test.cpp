@@ -913,6 +913,12 @@ TEST_F(PageTest, LesNomsQuiMententEtLesNomsImmenses) {
   stocker_jeux_perso({{menteur, "C:\\" + dossier + "\\menteur.exe"}, {immense, R"(C:\Immense\immense.exe)"}});
   ouvrir();
   ASSERT_TRUE(attendre_cartes(5));
+  // The drawn cover's title: three whole lines at most, the last cut with an
+  // ellipsis, never a fragment of a fourth.
+  EXPECT_EQ(evaluer("(() => { const t = " + carte("NNNN") +
+                    ".querySelector('.titre-secours'); const ligne = parseFloat(getComputedStyle(t).lineHeight); "
+                    "return [getComputedStyle(t).webkitLineClamp, Math.round(t.clientHeight / ligne)]; })()"),
+            json::array({"3", 3}));
   // The game page: the path's controls shown, never acted on.
   ouvrir_fiche(carte("exe.tfosorcim"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-executable').textContent"),
