@@ -59,6 +59,7 @@ export async function initDetail() {
   };
   const montrerMasque = (estMasque) => {
     masquer.setAttribute('aria-pressed', String(estMasque));
+    masquer.querySelector('.icone').src = `icons/${estMasque ? 'visibility' : 'visibility_off'}.svg`;
     masquer.querySelector('.libelle').textContent = estMasque ? 'Afficher dans la bibliothèque' : 'Masquer';
   };
   montrerFavori(favoris().has(jeu.executable));

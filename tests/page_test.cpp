@@ -753,6 +753,10 @@ TEST_F(PageTest, FavorisEtReglagesSurviventAuRedemarrage) {
             std::string::npos);
   cliquer("[data-action=favori]");
   EXPECT_EQ(evaluer("document.querySelector('[data-action=favori]').getAttribute('aria-pressed')"), "true");
+  // Each action says what it does with an icon too, hiding included.
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('.fiche-actions .bouton')].filter((b) => "
+                    "!b.querySelector('img.icone')).map((b) => b.textContent)"),
+            json::array());
   fenetre_->capture("page-detail");
 
   cliquer("a.lien-nav[href='settings.html']");
