@@ -45,7 +45,8 @@ export async function initBibliotheque() {
       if (m.has(jeu.executable)) ++caches;
       return !m.has(jeu.executable);
     });
-    afficherGrille(visibles, jeux.length === 0 ? 'Aucun jeu trouvé.' : 'Aucun jeu ne correspond à ces critères.',
+    // An empty library has the welcome text instead, which says why and what to do.
+    afficherGrille(visibles, jeux.length === 0 ? '' : 'Aucun jeu ne correspond à ces critères.',
       nombreDeMasques(caches));
     const filtre = mots || origine.value || favorisSeulement.checked;
     afficherRecents(filtre ? [] : jeux.filter((jeu) => !m.has(jeu.executable)));

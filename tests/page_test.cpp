@@ -276,6 +276,13 @@ TEST_F(PageTest, PremierLancementDitOuSteamAEteCherche) {
                               "~/.local/share/Steam", "Flatpak"}) {
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " in: " << texte;
   }
+  // The welcome text alone, with no "no game" line above it.
+  EXPECT_EQ(evaluer("document.getElementById('etat').textContent"), "");
+  // The whole toolbar on one line, at the window's first size.
+  EXPECT_EQ(
+      evaluer("(() => { const h = (s) => document.querySelector(s).getBoundingClientRect(); "
+              "return [innerWidth, Math.round(h('[data-action=actualiser]').bottom - h('#recherche').bottom)]; })()"),
+      json::array({1280, 0}));
   fenetre_->capture("page-premier-lancement");
   // Its own add button; once a game is there, the welcome goes away.
   cliquer("#premier-lancement button");
