@@ -32,8 +32,9 @@ export function ouvrirAjout(cheminDepose) {
     const valider = element('button', 'bouton principal', 'Ajouter');
     valider.type = 'submit';
     actions.append(annuler, valider);
-    formulaire.append(champ('nom', 'Nom du jeu', 'Mon jeu'),
-      champ('chemin', 'Chemin de l\'exécutable', 'C:\\Jeux\\MonJeu\\jeu.exe'),
+    // Examples that read as examples, never as values already typed.
+    formulaire.append(champ('nom', 'Nom du jeu', fr`Ex. : Mon jeu`),
+      champ('chemin', 'Chemin de l\'exécutable', fr`Ex. : C:\\Jeux\\MonJeu\\jeu.exe`),
       element('p', 'aide', 'Vous pouvez aussi déposer le fichier du jeu sur la fenêtre.'), message, actions);
     // The error names its field: marked, focused, and cleared once edited.
     const refuser = (texte, champFautif) => {

@@ -192,6 +192,10 @@ TEST_F(PageTest, AjouterUnJeu) {
   ASSERT_TRUE(attendre_cartes(4));
   cliquer("[data-action=ajouter]");
   ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
+  // Its fields' examples say they are examples.
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('#ajout input')].map((i) => i.placeholder)"),
+            json::array({"Ex.\u202F: Mon jeu", "Ex.\u202F: C:\\Jeux\\MonJeu\\jeu.exe"}));
+  fenetre_->capture("page-ajout");
   saisir("#ajout input[name=nom]", "Nouveau");
   saisir("#ajout input[name=chemin]", R"(C:\Jeux\absent.exe)");
   cliquer("#ajout button[type=submit]");
