@@ -7,6 +7,14 @@
 
 namespace kestravon::test {
 
+// A new event of `type` on `cible`'s window, sent by a program, at the current time.
+inline GdkEvent* nouvel_evenement(GdkEventType type, GtkWidget* cible) {
+  GdkEvent* evenement = gdk_event_new(type);
+  evenement->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(cible)));
+  evenement->any.send_event = TRUE;
+  return evenement;
+}
+
 // `etat`: the modifier keys held, as GDK_CONTROL_MASK.
 inline void appuyer_touche(GtkWidget* cible, unsigned touche, GdkModifierType etat = GdkModifierType(0)) {
   GdkDisplay* affichage = gdk_display_get_default();
@@ -16,10 +24,7 @@ inline void appuyer_touche(GtkWidget* cible, unsigned touche, GdkModifierType et
   const auto code = n > 0 ? static_cast<guint16>(cles[0].keycode) : guint16{0};
   g_free(cles);
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* evenement = gdk_event_new(type);
-    evenement->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(cible)));
-    evenement->key.send_event = TRUE;
-    evenement->key.time = GDK_CURRENT_TIME;
+    GdkEvent* evenement = nouvel_evenement(type, cible);
     evenement->key.keyval = touche;
     evenement->key.state = etat;
     evenement->key.hardware_keycode = code;
@@ -33,10 +38,7 @@ inline void appuyer_touche(GtkWidget* cible, unsigned touche, GdkModifierType et
 inline void appuyer_bouton_souris(GtkWidget* cible, unsigned bouton) {
   GdkDisplay* affichage = gdk_display_get_default();
   for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-    GdkEvent* evenement = gdk_event_new(type);
-    evenement->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(cible)));
-    evenement->button.send_event = TRUE;
-    evenement->button.time = GDK_CURRENT_TIME;
+    GdkEvent* evenement = nouvel_evenement(type, cible);
     evenement->button.button = bouton;
     evenement->button.x = evenement->button.y = 10;
     gdk_event_set_device(evenement, gdk_seat_get_pointer(gdk_display_get_default_seat(affichage)));

@@ -109,10 +109,11 @@ class FausseReponse : public Objet<ICoreWebView2WebResourceResponse> {
   HRESULT STDMETHODCALLTYPE put_ReasonPhrase(LPCWSTR) override { return E_NOTIMPL; }
 };
 
-// The view's environment, as far as the launcher asks it for responses.
-class FabriqueDeReponses : public Objet<ICoreWebView2Environment> {
+// The engine's environment: the responses the launcher has it make for the
+// page's requests. It makes no controller (a test's own environment does).
+class FauxEnvironnement : public Objet<ICoreWebView2Environment> {
  public:
-  FabriqueDeReponses() : Objet({&IID_ICoreWebView2Environment}) {}
+  FauxEnvironnement() : Objet({&IID_ICoreWebView2Environment}) {}
 
   std::deque<FausseReponse> reponses;
 
@@ -247,7 +248,7 @@ class FausseVue : public Objet<NonImplemente_ICoreWebView2_3> {
   // The requests the launcher asked to see, by address and kind; its handler of them.
   std::vector<std::pair<std::wstring, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>> filtres;
   com::Ref<ICoreWebView2WebResourceRequestedEventHandler> sur_ressource;
-  FabriqueDeReponses environnement;
+  FauxEnvironnement environnement;
 
   HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilter(LPCWSTR uri,
                                                           COREWEBVIEW2_WEB_RESOURCE_CONTEXT genre) override {

@@ -29,10 +29,8 @@ using essai::FauxControleurAncien;
 // the window a new controller (or an old runtime's, with `ancien`). It
 // answers at once, where the runtime answers later: by then the window is
 // shown and has the keyboard in both cases.
-class FauxMoteur : public essai::Objet<ICoreWebView2Environment> {
+class FauxMoteur : public essai::FauxEnvironnement {
  public:
-  FauxMoteur() : Objet({&IID_ICoreWebView2Environment}) {}
-
   bool ancien = false;
   int environnements = 0;
   std::deque<FauxControleur> controleurs;
@@ -45,16 +43,6 @@ class FauxMoteur : public essai::Objet<ICoreWebView2Environment> {
     controleur.parent = parent;
     return fin->Invoke(S_OK, &controleur);
   }
-  HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream*, int, LPCWSTR, LPCWSTR,
-                                                      ICoreWebView2WebResourceResponse**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE get_BrowserVersionString(LPWSTR*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE add_NewBrowserVersionAvailable(ICoreWebView2NewBrowserVersionAvailableEventHandler*,
-                                                           EventRegistrationToken*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE remove_NewBrowserVersionAvailable(EventRegistrationToken) override { return E_NOTIMPL; }
 };
 
 // The engine the stand-in loader answers with, for the test running.
