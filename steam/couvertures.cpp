@@ -1,6 +1,5 @@
 #include "steam/couvertures.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "catalogue/chemin.hpp"
@@ -12,11 +11,6 @@ namespace kestravon {
 namespace {
 
 constexpr std::string_view kImageDuCache = "library_600x900.jpg";
-
-bool est_app_id(std::string_view texte) {
-  return !texte.empty() && texte.size() <= 10 &&
-         std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The app id of a name "<id><fin>", any letter case; empty when it is not one.
 std::string_view app_id_devant(std::string_view nom, std::string_view fin) {
@@ -36,6 +30,8 @@ std::optional<std::string> fichier_dans(const std::string& dossier, std::string_
 }
 
 }  // namespace
+
+bool est_app_id(std::string_view texte) { return texte.size() <= 10 && est_nombre_ascii(texte); }
 
 IndexCouvertures::IndexCouvertures(std::string_view steam_path)
     : cache_(joindre_chemin(joindre_chemin(steam_path, "appcache"), "librarycache")) {

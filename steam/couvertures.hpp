@@ -11,6 +11,9 @@
 
 namespace kestravon {
 
+// True for 1 to 10 ASCII digits: a Steam app id as covers are named by.
+bool est_app_id(std::string_view texte);
+
 // What Steam's cover folders hold, listed once: these folders hold several
 // files for each game, and looking a game up lists none of them again.
 class IndexCouvertures {

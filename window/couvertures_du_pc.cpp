@@ -1,7 +1,5 @@
 #include "window/couvertures_du_pc.hpp"
 
-#include <algorithm>
-
 #include "platform/platform.hpp"
 #include "steam/installation.hpp"
 #include "texte/ascii.hpp"
@@ -11,8 +9,7 @@ namespace kestravon {
 std::optional<std::string_view> couverture_demandee(std::string_view uri, std::string_view base) {
   if (!uri.starts_with(base)) return std::nullopt;
   const std::string_view id = uri.substr(base.size());
-  if (id.empty() || id.size() > 10 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (!est_app_id(id)) return std::nullopt;
   return id;
 }
 
