@@ -69,8 +69,8 @@ TEST_F(FenetreTest, FenetreConformeEtCapture) {
   g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &sombre, nullptr);
   EXPECT_TRUE(sombre);
   EXPECT_EQ(evaluer("document.title"), json("KESTRAVON"));
-  // The page script ran under its Content-Security-Policy and showed the empty catalogue.
-  EXPECT_TRUE(fenetre_->attendre_vrai("document.getElementById('etat').textContent.startsWith('Aucun jeu')"));
+  // The page script ran under its Content-Security-Policy and showed the empty catalogue's welcome.
+  EXPECT_TRUE(fenetre_->attendre_vrai("!document.getElementById('premier-lancement').hidden"));
   EXPECT_EQ(fenetre_->capture("fenetre"), 0x0F1015u);  // the page keeps the window's background
 }
 
