@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <span>
+#include <utility>
 
 namespace kestravon {
 
@@ -84,25 +85,55 @@ Pont::~Pont() {
 }
 
 void Pont::recevoir(std::string requete, Livraison livraison) {
+  ajouter({.requete = std::move(requete), .livraison = std::move(livraison)});
+}
+
+void Pont::anticiper_scan(std::chrono::steady_clock::duration validite) {
+  ajouter({.requete = {}, .livraison = {}, .fin_de_validite = std::chrono::steady_clock::now() + validite});
+}
+
+void Pont::ajouter(Appel appel) {
   {
     std::lock_guard verrou(verrou_);
-    file_.emplace_back(std::move(requete), std::move(livraison));
+    file_.push_back(std::move(appel));
   }
   reveil_.notify_one();
 }
 
 void Pont::travailler() {
   for (;;) {
-    std::pair<std::string, Livraison> appel;
+    Appel appel;
     {
       std::unique_lock verrou(verrou_);
       reveil_.wait(verrou, [&] { return fermeture_ || !file_.empty(); });
       if (file_.empty()) return;  // closing, and every call received has run
       appel = std::move(file_.front());
       file_.pop_front();
+      if (!appel.livraison && fermeture_) continue;  // no page left to answer
     }
-    appel.second(traiter_appel(api_, appel.first));
+    if (appel.livraison) {
+      appel.livraison(repondre(appel.requete));
+    } else {
+      anticipe_ = ScanAnticipe{traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})"), appel.fin_de_validite};
+    }
   }
+}
+
+ReponsePont Pont::repondre(std::string_view requete) {
+  // A launch leaves the catalogue as it is; any other call uses up the
+  // anticipated scan, which an add would make out of date.
+  if (anticipe_) {
+    const json appel = json::parse(requete, nullptr, false);
+    const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
+    const auto est = [&](std::string_view nom) { return operation != appel.end() && *operation == nom; };
+    if (!est("lancer_jeu")) {
+      ScanAnticipe anticipe = *std::exchange(anticipe_, std::nullopt);
+      if (est("scanner_jeux_pc") && std::chrono::steady_clock::now() <= anticipe.fin_de_validite) {
+        return std::move(anticipe.reponse);
+      }
+    }
+  }
+  return traiter_appel(api_, requete);
 }
 
 }  // namespace kestravon

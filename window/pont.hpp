@@ -5,14 +5,15 @@
 // the window stays responsive during a scan and two operations never overlap.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -64,15 +65,34 @@ class Pont {
   // Queues a call from the page; returns at once.
   void recevoir(std::string requete, Livraison livraison);
 
+  // Scans the catalogue now, on the worker, while the engine starts: the
+  // page's first call is the library's scan, and the engine takes longer to
+  // start than the scan. The result answers the next scan call if it comes
+  // within `validite` of this call and no add came before it.
+  void anticiper_scan(std::chrono::steady_clock::duration validite = std::chrono::seconds(10));
+
  private:
+  struct Appel {
+    std::string requete;
+    Livraison livraison;  // none: the scan anticipated
+    std::chrono::steady_clock::time_point fin_de_validite{};
+  };
+  struct ScanAnticipe {
+    ReponsePont reponse;
+    std::chrono::steady_clock::time_point fin_de_validite;
+  };
+
+  void ajouter(Appel appel);
   void travailler();
+  ReponsePont repondre(std::string_view requete);
 
   const LauncherAPI& api_;
   std::mutex verrou_;
   std::condition_variable reveil_;
-  std::deque<std::pair<std::string, Livraison>> file_;
+  std::deque<Appel> file_;
   bool fermeture_ = false;
-  std::thread travailleur_;  // last: started once the rest is ready
+  std::optional<ScanAnticipe> anticipe_;  // the worker's own
+  std::thread travailleur_;               // last: started once the rest is ready
 };
 
 }  // namespace kestravon

@@ -2,6 +2,8 @@
 // replies to those it refuses, and its one worker.
 #include "window/pont.hpp"
 
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -144,6 +146,51 @@ TEST_F(PontTest, UnAppelALaFoisDansLOrdreDArriveeSurUnAutreFil) {
     EXPECT_NE(fil, std::this_thread::get_id());
   }
   EXPECT_EQ(json::parse(traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})").texte).size(), 2u * kParFil);
+}
+
+// The number of games the bridge's reply to a scan lists.
+std::size_t jeux_listes(Pont& pont) {
+  std::promise<ReponsePont> reponse;
+  pont.recevoir(R"({"operation":"scanner_jeux_pc"})", [&](ReponsePont r) { reponse.set_value(std::move(r)); });
+  return json::parse(reponse.get_future().get().texte).size();
+}
+
+TEST_F(PontTest, LeScanAnticipeRepondAuPremierScanTantQuIlEstAJour) {
+  using namespace std::chrono_literals;
+  const std::string lancement = R"({"operation":"lancer_jeu","arguments":["C:\\nulle\\part.exe"]})";
+  struct Cas {
+    const char* nom;
+    std::chrono::steady_clock::duration validite;
+    bool ajout_par_le_pont;  // else by another program, once the anticipation is done
+    std::size_t premier_scan;
+  };
+  const Cas cas[] = {
+      // A game installed in the second between the two is listed by the next scan.
+      {"à jour", 1h, false, 0},
+      {"trop ancien", 0s, false, 1},
+      // An add through the window is always in the scan that follows it.
+      {"après un ajout", 1h, true, 1},
+  };
+  for (const auto& [nom, validite, ajout_par_le_pont, premier_scan] : cas) {
+    SCOPED_TRACE(nom);
+    std::filesystem::remove(monde_.travail() + "/jeux_perso.json");
+    Pont pont(api_);
+    pont.anticiper_scan(validite);
+    // A launch (which fails here) leaves the anticipated scan, and its reply
+    // says that the anticipation has run.
+    std::promise<void> lance;
+    pont.recevoir(lancement, [&](ReponsePont) { lance.set_value(); });
+    lance.get_future().wait();
+    if (ajout_par_le_pont) {
+      std::promise<void> ajoute;
+      pont.recevoir(ajout("Jeu", jeu(1)), [&](ReponsePont) { ajoute.set_value(); });
+      ajoute.get_future().wait();
+    } else {
+      ASSERT_FALSE(traiter_appel(api_, ajout("Jeu", jeu(1))).refus);
+    }
+    EXPECT_EQ(jeux_listes(pont), premier_scan);
+    EXPECT_EQ(jeux_listes(pont), 1u);  // used once only
+  }
 }
 
 }  // namespace

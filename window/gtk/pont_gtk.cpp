@@ -84,6 +84,7 @@ WebKitUserScript* script(const std::string& source, const char* monde) {
 
 void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu) {
   impl.pont = std::make_unique<Pont>(*impl.api);
+  impl.pont->anticiper_scan();
   const std::string nom(kNomPont);
   const std::string signal = "script-message-with-reply-received::" + nom;
   g_signal_connect(contenu, signal.c_str(), G_CALLBACK(recevoir), &impl);

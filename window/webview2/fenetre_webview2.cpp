@@ -390,6 +390,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   UpdateWindow(impl.fenetre);
 
   impl.pont = std::make_unique<Pont>(api);
+  impl.pont->anticiper_scan();
   impl.options = options;
   demarrer_webview2(impl, options);
 }
