@@ -34,7 +34,7 @@ export function ouvrirAjout(cheminDepose) {
     actions.append(annuler, valider);
     // Examples that read as examples, never as values already typed.
     formulaire.append(champ('nom', 'Nom du jeu', fr`Ex. : Mon jeu`),
-      champ('chemin', 'Chemin de l\'exécutable', fr`Ex. : C:\\Jeux\\MonJeu\\jeu.exe`),
+      champ('chemin', 'Chemin de l’exécutable', fr`Ex. : C:\\Jeux\\MonJeu\\jeu.exe`),
       element('p', 'aide', 'Vous pouvez aussi déposer le fichier du jeu sur la fenêtre.'), message, actions);
     // The error names its field: marked, focused, and cleared once edited.
     const refuser = (texte, champFautif) => {
@@ -55,7 +55,7 @@ export function ouvrirAjout(cheminDepose) {
       e.preventDefault();
       const { nom, chemin } = formulaire.elements;
       if (!nom.value.trim()) return refuser('Donnez un nom au jeu.', nom);
-      if (!chemin.value.trim()) return refuser('Indiquez le chemin de l\'exécutable du jeu.', chemin);
+      if (!chemin.value.trim()) return refuser('Indiquez le chemin de l’exécutable du jeu.', chemin);
       // The add takes any file or folder; a player rarely means one that is not a program.
       if (!PROGRAMME_WINDOWS.test(chemin.value.trim()) && formulaire.dataset.confirme !== chemin.value) {
         formulaire.dataset.confirme = chemin.value;
@@ -116,6 +116,6 @@ export function initDepot() {
     e.preventDefault();
     const uri = (e.dataTransfer.getData('text/uri-list') || '').split(/\r?\n/).find((l) => l && !l.startsWith('#'));
     const chemin = uri ? cheminDepuisUri(uri.trim()) : '';
-    if (chemin) ouvrirAjout(chemin); else annoncer('Déposez le fichier d\'un jeu pour l\'ajouter.', true);
+    if (chemin) ouvrirAjout(chemin); else annoncer('Déposez le fichier d’un jeu pour l’ajouter.', true);
   });
 }

@@ -167,15 +167,15 @@ function premierLancement() {
     ? [
       'KESTRAVON a cherché Steam dans le registre de Windows, clé ', element('code', '', cle),
       ', valeur ', element('code', '', 'InstallPath'),
-      ', et n\'y a trouvé aucun jeu. Installez Steam et vos jeux, ou ajoutez-les à la main.',
+      ', et n’y a trouvé aucun jeu. Installez Steam et vos jeux, ou ajoutez-les à la main.',
     ]
     : [
       'KESTRAVON a cherché Steam dans le préfixe Wine (', element('code', '', '$WINEPREFIX'),
-      ', ou ', element('code', '', '~/.wine'), ' s\'il n\'est pas défini), dans son registre ',
+      ', ou ', element('code', '', '~/.wine'), ' s’il n’est pas défini), dans son registre ',
       element('code', '', 'system.reg'), ', clé ', element('code', '', cle), ', valeur ',
       element('code', '', 'InstallPath'), ', puis le Steam de Linux dans ', element('code', '', '~/.steam/root'),
       ', ', element('code', '', '~/.steam/steam'), ', ', element('code', '', '~/.local/share/Steam'),
-      ' et les dossiers de ses versions Flatpak et Snap, et n\'a trouvé aucun jeu. ',
+      ' et les dossiers de ses versions Flatpak et Snap, et n’a trouvé aucun jeu. ',
       'Installez Steam et vos jeux, ou ajoutez-les à la main.',
     ];
   const texte = element('p');

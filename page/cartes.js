@@ -8,7 +8,7 @@ import { jouer, lancements } from './lancement.js';
 import { ouvrirMenuDeJeu } from './menu_de_jeu.js';
 import { adresseDesCouvertures } from './programme.js';
 import { favoris } from './stockage.js';
-import { datePartie, fr, lanceLe, tempsDeJeu } from './typographie.js';
+import { datePartie, fr, initiales, lanceLe, tempsDeJeu } from './typographie.js';
 
 // The store's library picture of a Steam game: its app id.
 const IMAGE_DU_MAGASIN = /^https:\/\/[^/?#]+\/steam\/apps\/(\d{1,10})\/library_600x900\.jpg$/;
@@ -33,10 +33,7 @@ export function couverture(jeu) {
   let teinte = 0;
   for (const c of jeu.nom) teinte = (teinte * 31 + c.codePointAt(0)) % 360;
   cadre.style.setProperty('--teinte', String(teinte));
-  // The first letter or digit of the first two words that have one: "Doom (2016)" is "D2", not "D(".
-  const initiales = jeu.nom.split(/\s+/).map((m) => m.match(/[\p{L}\p{N}]/u)?.[0]).filter(Boolean).slice(0, 2)
-    .join('');
-  cadre.append(element('span', 'initiales', initiales.toUpperCase() || '?'), element('span', 'titre-secours', jeu.nom));
+  cadre.append(element('span', 'initiales', initiales(jeu.nom)), element('span', 'titre-secours', jeu.nom));
   const sources = sourcesDeCouverture(jeu);
   if (sources.length > 0) {
     const image = element('img', 'banniere');
@@ -186,6 +183,7 @@ export const nombreDeMasques = (n) => (n === 0 ? '' : `${n} masqué${n > 1 ? 's'
 // player searches or filters.
 const RECENTS_MAX = 10;
 let cartesRecentes = new Map();
+let nombreDeRecents = null;  // at the last showing that was not a search
 
 export function afficherRecents(jeux) {
   const section = document.getElementById('recents');
@@ -196,6 +194,11 @@ export function afficherRecents(jeux) {
   const dates = datesDesLancements();
   const recents = jeux.filter((jeu) => dernierePartie(jeu, dates) > 0)
     .sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates)).slice(0, RECENTS_MAX);
+  // The row appearing once the page is in use (after a first launch) opens
+  // above the grid: the card under the pointer stays where it is.
+  const liste = document.getElementById('jeux');
+  const hautAvant = nombreDeRecents === 0 && recents.length > 0 ? liste.getBoundingClientRect().top : null;
+  nombreDeRecents = recents.length;
   section.hidden = recents.length === 0;
   // Kept by what they show, like the grid's: a refresh does not make them again.
   const avant = cartesRecentes;
@@ -207,6 +210,7 @@ export function afficherRecents(jeux) {
     cartesRecentes.set(cle, carte);
     return carte;
   }));
+  if (hautAvant !== null) window.scrollBy(0, liste.getBoundingClientRect().top - hautAvant);
 }
 
 // Arrows move through the grid, row by row as it is laid out.

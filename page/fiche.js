@@ -34,7 +34,7 @@ export async function initDetail() {
   const chercher = async (forcer) => (await catalogue(forcer)).find((jeu) => jeu.executable === executable);
   const jeu = (await chercher(false)) ?? (await chercher(true));
   if (!jeu) {
-    document.getElementById('etat').textContent = 'Ce jeu n\'est plus dans la bibliothèque.';
+    document.getElementById('etat').textContent = 'Ce jeu n’est plus dans la bibliothèque.';
     return;
   }
   document.title = `${jeu.nom} · KESTRAVON`;

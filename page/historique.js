@@ -21,7 +21,7 @@ export async function initHistorique() {
     vus.add(l.executable);
     const secondes = Number(l.date) / 1000;
     lignes.push({ date: dateMontrable(secondes) && secondes > 0 ? secondes : null, nom: String(l.nom ?? ''),
-      lien: null, suite: 'n\'est plus dans la bibliothèque' });
+      lien: null, suite: 'n’est plus dans la bibliothèque' });
   }
   lignes.sort((a, b) => (b.date ?? 0) - (a.date ?? 0));
   document.getElementById('parties').replaceChildren(...(lignes.length

@@ -28,7 +28,7 @@ export function initReglages() {
       libelle ??= bouton.textContent;
       if (!bouton.classList.contains('a-confirmer')) {
         bouton.classList.add('a-confirmer');
-        bouton.textContent = 'Confirmer l\'effacement';
+        bouton.textContent = 'Confirmer l’effacement';
         minuterie = setTimeout(() => { bouton.classList.remove('a-confirmer'); bouton.textContent = libelle; }, 5000);
         return;
       }
@@ -55,7 +55,7 @@ async function montrerJeuxMasques() {
     const m = [...masques()];
     liste.replaceChildren(...(m.length ? m.map((executable) => {
       const nom = noms.get(executable) ?? executable;
-      const ligne = ligneListe(nom, noms.has(executable) ? executable : 'n\'est plus dans la bibliothèque');
+      const ligne = ligneListe(nom, noms.has(executable) ? executable : 'n’est plus dans la bibliothèque');
       const bouton = element('button', 'bouton', 'Afficher');
       bouton.type = 'button';
       bouton.setAttribute('aria-label', `Afficher ${nom} dans la bibliothèque`);

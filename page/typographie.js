@@ -3,14 +3,15 @@
 import { heures } from './jeux.js';
 
 // French typography for the page's own texts: a narrow no-break space before
-// « : ; ! ? » and after «. Only the literal parts change: a game's name or
-// path put in the text is shown as it is, in a direction of its own (its
-// bidi controls cannot reorder the sentence around it) and at most
+// « : ; ! ? » and after «, the typographic apostrophe. Only the literal parts
+// change: a game's name or path put in the text is shown as it is, in a
+// direction of its own (its bidi controls cannot reorder the sentence around
+// it) and at most
 // VALEUR_MAX characters long (a 100 KB name would fill the window).
 const VALEUR_MAX = 200;
 
 export function fr(litteraux, ...valeurs) {
-  const typo = (t) => t.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F');
+  const typo = (t) => t.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F').replaceAll("'", '’');
   const isolee = (v) => {
     const texte = String(v);
     const bornee = texte.length > VALEUR_MAX ? `${texte.slice(0, VALEUR_MAX)}…` : texte;
@@ -69,4 +70,17 @@ export function lanceLe(secondes, maintenant = Date.now()) {
   const relative = dateRelative(secondes, maintenant);
   if (relative !== null) return `Lancé ${relative}`;
   return `Lancé le ${new Date(secondes * 1000).toLocaleDateString('fr-FR', { dateStyle: 'long' })}`;
+}
+
+// A drawn cover's initials: one mark for each of the name's first two words
+// that have one, the first letter of a word or a short number (a sequel's
+// "2"). A longer number is a year or a title's figure, not an initial:
+// "Doom (2016)" is "D", "Warhammer 40,000: Dawn of War" is "WD"; a name of
+// numbers only has its first digit.
+export function initiales(nom) {
+  const mots = nom.split(/\s+/).map((mot) => mot.replace(/[^\p{L}\p{N}]/gu, '')).filter(Boolean);
+  const premier = (mot) => String.fromCodePoint(mot.codePointAt(0));  // a whole character, beyond U+FFFF too
+  const marques = mots.map((mot) => (/^\p{L}/u.test(mot) ? premier(mot) : /^\p{N}{1,2}$/u.test(mot) && mot))
+    .filter(Boolean);
+  return (marques.length > 0 ? marques.slice(0, 2).join('') : mots.length > 0 ? premier(mots[0]) : '?').toUpperCase();
 }

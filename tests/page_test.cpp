@@ -202,7 +202,7 @@ TEST_F(PageTest, AjouterUnJeu) {
   ASSERT_TRUE(attendre_vrai("document.querySelector('#ajout .message-erreur').textContent !== ''"));
   // The program's fixed answer, explained; the path field marked.
   EXPECT_EQ(evaluer("document.querySelector('#ajout .message-erreur').textContent"),
-            "Exécutable introuvable\u202F: aucun fichier n'est à ce chemin. Vérifiez-le, ou déposez le fichier du jeu "
+            "Exécutable introuvable\u202F: aucun fichier n’est à ce chemin. Vérifiez-le, ou déposez le fichier du jeu "
             "sur la fenêtre.");
   EXPECT_EQ(evaluer("document.querySelector('#ajout [aria-invalid=true]')?.name"), "chemin");
 
@@ -260,7 +260,7 @@ TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {
   // Not a Windows program: asked, then added on confirmation.
   test::Monde::ecrire(monde_.drive_c() + "/Jeux/notes.txt", "texte");
   soumettre("Notes", R"(C:\Jeux\notes.txt)");
-  EXPECT_TRUE(evaluer(message).get<std::string>().starts_with("Ce chemin n'est pas celui d'un programme Windows"));
+  EXPECT_TRUE(evaluer(message).get<std::string>().starts_with("Ce chemin n’est pas celui d’un programme Windows"));
   EXPECT_EQ(evaluer("document.querySelector('#ajout button[type=submit]').textContent"), "Ajouter quand même");
   EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json").find("notes.txt"), std::string::npos);
   cliquer("#ajout button[type=submit]");
@@ -434,6 +434,41 @@ TEST_F(PageTest, UnJeuPersoLanceIciNEstPlusJamaisJoue) {
   EXPECT_EQ(evaluer("document.getElementById('fiche-temps').textContent"), "Temps non mesuré");
   EXPECT_EQ(evaluer("document.getElementById('fiche-derniere').textContent"), "aujourd’hui");
   EXPECT_EQ(test::Monde::lire(fichier), liste);
+}
+
+// After a first launch, the row of recent games opens above the grid
+// without moving the card under the pointer, and is low enough for the
+// library to show under it.
+TEST_F(PageTest, LaRangeeDesRecentsApparaitSansDeplacerLaCarteVisee) {
+  test::Monde::ecrire(monde_.drive_c() + "/Steam/userdata/1/config/localconfig.vdf", test::texte_localconfig({}));
+  std::vector<std::pair<std::string, std::string>> jeux;
+  for (int i = 0; i < 40; ++i) {
+    test::Monde::ecrire(monde_.drive_c() + "/Perso/" + std::to_string(i) + ".exe", "MZ");
+    jeux.emplace_back("Jeu " + std::to_string(i), R"(C:\Perso\)" + std::to_string(i) + ".exe");
+  }
+  stocker_jeux_perso(jeux);
+  ouvrir();
+  ASSERT_TRUE(attendre_page_prete());
+  ASSERT_TRUE(attendre_vrai(carte("Jeu 10") + " !== undefined"));
+  EXPECT_EQ(evaluer("document.getElementById('recents').hidden"), true);
+  const std::string haut = carte("Jeu 10") + ".getBoundingClientRect().top";
+  const double avant = evaluer(haut).get<double>();
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  executer(carte("Jeu 10") + ".querySelector('.jouer').click();");
+  EXPECT_FALSE(test::attendre_lancement().empty());
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('recents').hidden"));
+  EXPECT_NEAR(evaluer(haut).get<double>(), avant, 1.0);
+  EXPECT_LT(evaluer("document.getElementById('recents').offsetHeight").get<double>(), 200.0);
+  // Searching hides the row; clearing the search shows it again where it
+  // was, without scrolling the page.
+  executer("window.scrollTo(0, 0);");
+  saisir("#recherche", "jeu 3");
+  EXPECT_EQ(evaluer("document.getElementById('recents').hidden"), true);
+  saisir("#recherche", "");
+  EXPECT_EQ(evaluer("document.getElementById('recents').hidden"), false);
+  EXPECT_EQ(evaluer("window.scrollY"), 0);
+  fenetre_->capture("page-recents-en-tuiles");
 }
 
 // A game of the native Linux Steam client starts through the client: the
@@ -738,7 +773,7 @@ TEST_F(PageTest, UneErreurDeLancementEstMontree) {
             "«\u202F\u2068Portal 2\u2069\u202F» ne peut pas être lancé\u202F: son exécutable est introuvable "
             "(\u2068"
             R"(C:\Steam\steamapps\common\Portal2\Portal2.exe)"
-            "\u2069). S'il a été déplacé ou "
+            "\u2069). S’il a été déplacé ou "
             R"(réinstallé ailleurs, )"
             R"(ajoutez de nouveau le jeu avec son nouveau chemin.)");
   // News go by (a favourite marked from the card's menu); the alert stays.
@@ -910,7 +945,7 @@ TEST_F(PageTest, EffacerLesFavorisDemandeConfirmation) {
   executer("localStorage.setItem('kestravon.favoris', '[\"x\"]');");
   cliquer("[data-action=effacer-favoris]");
   EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), "[\"x\"]");  // the first click only asks
-  EXPECT_EQ(evaluer("document.querySelector('[data-action=effacer-favoris]').textContent"), "Confirmer l'effacement");
+  EXPECT_EQ(evaluer("document.querySelector('[data-action=effacer-favoris]').textContent"), "Confirmer l’effacement");
   cliquer("[data-action=effacer-favoris]");
   EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), nullptr);
 }
@@ -980,7 +1015,7 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
   // Initials are letters and digits, never punctuation.
-  EXPECT_EQ(evaluer(carte("Doom") + ".querySelector('.initiales').textContent"), "D2");
+  EXPECT_EQ(evaluer(carte("Doom") + ".querySelector('.initiales').textContent"), "D");
   fenetre_->capture("page-noms-hostiles");
   // The detail page too.
   ouvrir_fiche(carte("onerror"));

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { controlesVisibles, datePartie, fr, lanceLe, tempsDeJeu } from '../typographie.js';
+import { controlesVisibles, datePartie, fr, initiales, lanceLe, tempsDeJeu } from '../typographie.js';
 
 // "hier", "il y a 3 jours", "il y a 2 semaines", then the date: whatever the hour.
 test('dates relatives', () => {
@@ -33,11 +33,31 @@ test('temps de jeu et lancements d’ici', () => {
 });
 
 // A name in a message keeps its own direction: its controls cannot turn the
-// sentence round it. The literal parts get their thin spaces, the name none.
+// sentence round it. The literal parts get their thin spaces and apostrophes,
+// the name none.
 test('noms isolés dans les messages', () => {
-  const menteur = 'Jeu \u202Eexe.tfosorcim\u202C fin : ok';
-  assert.equal(fr`« ${menteur} » est lancé.`, `«\u202F\u2068${menteur}\u2069\u202F» est lancé.`);
+  const menteur = 'Jeu \u202Eexe.tfosorcim\u202C l\'as : ok';
+  assert.equal(fr`« ${menteur} » n'est plus lancé.`, `«\u202F\u2068${menteur}\u2069\u202F» n’est plus lancé.`);
   const immense = 'N'.repeat(100 * 1024);
   assert.equal(fr`${immense} !`, `\u2068${'N'.repeat(200)}…\u2069\u202F!`);
   assert.equal(controlesVisibles('C:\\Jeux \u202Elanoitan\u202C\\x.exe'), 'C:\\Jeux ‹U+202E›lanoitan‹U+202C›\\x.exe');
+});
+
+// Letters and a sequel's number, never punctuation, a year or a title's figure.
+test('initiales des couvertures dessinées', () => {
+  const cas = [
+    ['Portal 2', 'P2'],
+    ['Mon Jeu Perso', 'MJ'],
+    ['Doom (2016)', 'D'],
+    ['Warhammer 40,000: Dawn of War', 'WD'],
+    ['Left 4 Dead 2', 'L4'],
+    ['1942', '1'],
+    ['« élan » — ÉTÉ', 'ÉÉ'],
+    ['œuvre', 'Œ'],
+    ['日本語 ゲーム', '日ゲ'],
+    ['\u{20000}\u{20001} jeu', '\u{20000}J'],
+    ['(((', '?'],
+    ['', '?'],
+  ];
+  for (const [nom, attendu] of cas) assert.equal(initiales(nom), attendu, nom);
 });
