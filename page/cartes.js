@@ -140,7 +140,11 @@ export function brancherCartes() {
     const carte = e.target instanceof Element ? e.target.closest('.carte') : null;
     if (!carte) return;
     e.preventDefault();
-    ouvrirMenuDeJeu(jeuDeCarte.get(carte), { x: e.clientX, y: e.clientY }, carte.querySelector('.selection'));
+    // A little under the pointer: what the pointer is over is the menu, not
+    // the card's name and its tooltip.
+    const dedans = 3;
+    ouvrirMenuDeJeu(jeuDeCarte.get(carte), { x: e.clientX - dedans, y: e.clientY - dedans },
+      carte.querySelector('.selection'));
   });
 }
 

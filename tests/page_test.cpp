@@ -627,11 +627,16 @@ TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {
   ouvrir();
   ASSERT_TRUE(attendre_cartes(4));
   const std::string menu = "[...document.querySelectorAll('.menu [role=menuitem]')].map((c) => c.textContent)";
-  executer("const r = " + carte("Celeste") + ".getBoundingClientRect(); " + carte("Celeste") +
-           ".dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true, clientX: r.left + 20, "
-           "clientY: r.top + 20}));");
+  // On the name, whose tooltip must not cover the menu: the pointer is over the menu.
+  executer("const r = " + carte("Celeste") + ".querySelector('.nom').getBoundingClientRect();" +
+           "window.pointeur = {x: r.left + 20, y: r.top + 5};" + carte("Celeste") +
+           ".dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true, "
+           "clientX: pointeur.x, clientY: pointeur.y}));");
   EXPECT_EQ(evaluer(menu),
             json::array({"Jouer", "Ajouter aux favoris", "Ouvrir le dossier", "Voir la fiche", "Masquer"}));
+  EXPECT_EQ(evaluer("(() => { const e = document.elementFromPoint(pointeur.x, pointeur.y);"
+                    " return [e.closest('.menu') !== null, e.closest('[title]') === null]; })()"),
+            json::array({true, true}));
   EXPECT_EQ(evaluer("document.activeElement.textContent"), "Jouer");
   fenetre_->capture("page-menu");
   // Real keys: up from the first choice is the last; Escape gives the focus back.
