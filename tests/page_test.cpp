@@ -534,6 +534,13 @@ TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
   attendre_page("game-detail.html");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
+  // The page's content, focused after a key (the skip link, a click in an
+  // empty place), has no ring drawn round it: only what acts has one.
+  fenetre_->appuyer(GDK_KEY_Tab);
+  executer("document.getElementById('contenu').focus();");
+  EXPECT_EQ(evaluer("(() => { const m = document.getElementById('contenu');"
+                    " return [m.matches(':focus-visible'), getComputedStyle(m).outlineStyle]; })()"),
+            json::array({true, "none"}));
 }
 
 TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
