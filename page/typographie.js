@@ -6,8 +6,8 @@ import { heures } from './jeux.js';
 // « : ; ! ? » and after «, the typographic apostrophe. Only the literal parts
 // change: a game's name or path put in the text is shown as it is, in a
 // direction of its own (its bidi controls cannot reorder the sentence around
-// it) and at most
-// VALEUR_MAX characters long (a 100 KB name would fill the window).
+// it) and at most VALEUR_MAX characters long (a 100 KB name would fill the
+// window).
 const VALEUR_MAX = 200;
 
 export function fr(litteraux, ...valeurs) {
