@@ -4,6 +4,7 @@
 import { surAction } from './actions.js';
 import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cartes.js';
 import { sousWindows } from './chemins.js';
+import { viserLesJeux } from './deplacements.js';
 import { brancherRecherche, element, icone } from './dom.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
@@ -80,6 +81,10 @@ export async function initBibliotheque() {
 
   document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
+  // Down from the search field to the games it found.
+  recherche.addEventListener('keydown', (e) => {
+    if (e.key === 'ArrowDown' && !e.altKey && viserLesJeux()) e.preventDefault();
+  });
   tri.addEventListener('change', () => {
     trie = null;
     afficher();

@@ -8,7 +8,7 @@ import { jouer, lancements } from './lancement.js';
 import { ouvrirMenuDeJeu } from './menu_de_jeu.js';
 import { adresseDesCouvertures } from './programme.js';
 import { favoris } from './stockage.js';
-import { datePartie, fr, initiales, lanceLe, tempsDeJeu } from './typographie.js';
+import { datePartie, initiales, lanceLe, tempsDeJeu } from './typographie.js';
 
 // The store's library picture of a Steam game: its app id.
 const IMAGE_DU_MAGASIN = /^https:\/\/[^/?#]+\/steam\/apps\/(\d{1,10})\/library_600x900\.jpg$/;
@@ -60,29 +60,37 @@ const DELAI_DOUBLE_CLIC = 300;
 const jeuDeCarte = new WeakMap();
 const jeuDe = (dedans) => jeuDeCarte.get(dedans.closest('.carte'));
 
-// A card: a click on it opens the game's page; double-click, Enter and its
-// Play button (shown on hover and focus) start the game; its « … » button,
-// a right click and Shift+F10 open its menu (brancherCartes).
+// A card: a click on it, Space and `i` open the game's page; double-click,
+// Enter and its Play button (shown on hover and focus) start the game; its
+// « … » button, a right click, the menu key and Shift+F10 open its menu
+// (brancherCartes). Its list gives it the Tab stop or not; its own buttons
+// are Tab stops only while the focus is in it.
 function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
   const carte = element('li', 'carte');
   carte.dataset.executable = jeu.executable;
   jeuDeCarte.set(carte, jeu);
   const selection = element('button', 'selection');
   selection.type = 'button';
+  selection.tabIndex = -1;
   selection.dataset.action = 'fiche-carte';
-  selection.setAttribute('aria-label', fr`${jeu.nom} : ouvrir sa fiche (Entrée ou double-clic pour jouer)`);
+  // Read as a player sees it: the name, the origin, the time played.
+  const nomLu = [jeu.nom, ...details.split(' · ').filter(Boolean), ...(estFavori ? ['favori'] : [])].join(', ');
+  selection.setAttribute('aria-label', nomLu);
+  selection.setAttribute('aria-describedby', 'aide-cartes');
   const nom = element('span', 'nom', jeu.nom);
   nom.title = jeu.nom;  // the whole name, when the card cuts it short
   selection.append(couverture(jeu), nom, element('span', 'details', details));
   const zone = element('div', 'zone-jouer');
   const bouton = element('button', 'jouer');
   bouton.type = 'button';
+  bouton.tabIndex = -1;
   bouton.dataset.action = 'jouer-carte';
   bouton.setAttribute('aria-label', `Jouer à ${jeu.nom}`);
   bouton.append(icone('open_in_app'), element('span', 'libelle', 'Jouer'));
   zone.append(bouton);
   const plus = element('button', 'menu-carte');
   plus.type = 'button';
+  plus.tabIndex = -1;
   plus.dataset.action = 'menu-carte';
   plus.setAttribute('aria-haspopup', 'menu');
   plus.setAttribute('aria-label', `Actions pour ${jeu.nom}`);
@@ -104,6 +112,10 @@ function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
 // What cards do, for every card the grids make: one listener of each kind
 // for the page, however many cards come and go.
 export function brancherCartes() {
+  const aide = element('p', '', 'Entrée pour jouer, Espace pour la fiche, Maj+F10 pour les actions.');
+  aide.id = 'aide-cartes';
+  aide.hidden = true;
+  document.body.append(aide);
   const minuteries = new WeakMap();  // a card's first click, waiting for a second one
   surAction('fiche-carte', (selection, e) => {
     if (e.detail > 1) return;  // the second click of a double-click
@@ -127,14 +139,35 @@ export function brancherCartes() {
   document.addEventListener('keydown', (e) => {
     const selection = selectionVisee(e);
     if (!selection) return;
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
     if (e.key === 'Enter') {
       e.preventDefault();
       jouer(jeuDe(selection));
+    } else if (e.key === ' ' || e.key === 'i') {
+      e.preventDefault();
+      clearTimeout(minuteries.get(selection));
+      location.href = lienDetail(jeuDe(selection));
     } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
       e.preventDefault();
       const cadre = selection.getBoundingClientRect();
       ouvrirMenuDeJeu(jeuDe(selection), { x: cadre.left + 12, y: cadre.top + 12 }, selection);
     }
+  });
+  // A card's own buttons are Tab stops while the focus is in it.
+  const boutonsDe = (carte) => carte.querySelectorAll('.jouer, .menu-carte');
+  document.addEventListener('focusin', (e) => {
+    const carte = e.target instanceof Element ? e.target.closest('.carte') : null;
+    if (!carte) return;
+    for (const b of boutonsDe(carte)) b.tabIndex = 0;
+    const rangee = carte.closest('.rangee');
+    if (rangee) {
+      recentVise = carte.dataset.executable;
+      garderUnArret(rangee);
+    }
+  });
+  document.addEventListener('focusout', (e) => {
+    const carte = e.target instanceof Element ? e.target.closest('.carte') : null;
+    if (carte && !carte.contains(e.relatedTarget)) for (const b of boutonsDe(carte)) b.tabIndex = -1;
   });
   document.addEventListener('contextmenu', (e) => {
     const carte = e.target instanceof Element ? e.target.closest('.carte') : null;
@@ -188,6 +221,14 @@ export const nombreDeMasques = (n) => (n === 0 ? '' : `${n} masqué${n > 1 ? 's'
 const RECENTS_MAX = 10;
 let cartesRecentes = new Map();
 let nombreDeRecents = null;  // at the last showing that was not a search
+let recentVise = null;  // the game whose card holds the row's Tab stop
+
+// The row is one Tab stop, as the grid is: the card last in focus, else the first.
+function garderUnArret(rangee) {
+  const cartes = [...rangee.children];
+  const visee = cartes.find((c) => c.dataset.executable === recentVise) ?? cartes[0];
+  for (const c of cartes) c.firstElementChild.tabIndex = c === visee ? 0 : -1;
+}
 
 export function afficherRecents(jeux) {
   const section = document.getElementById('recents');
@@ -214,23 +255,6 @@ export function afficherRecents(jeux) {
     cartesRecentes.set(cle, carte);
     return carte;
   }));
+  garderUnArret(document.getElementById('jeux-recents'));
   if (hautAvant !== null) window.scrollBy(0, liste.getBoundingClientRect().top - hautAvant);
-}
-
-// Arrows move through the grid, row by row as it is laid out.
-export function deplacerDansGrille(evenement) {
-  const carte = document.activeElement && document.activeElement.closest && document.activeElement.closest('.carte');
-  const rangee = carte && carte.closest('.rangee');
-  if (rangee && (evenement.key === 'ArrowLeft' || evenement.key === 'ArrowRight')) {
-    const voisine = evenement.key === 'ArrowLeft' ? carte.previousElementSibling : carte.nextElementSibling;
-    voisine?.querySelector('.selection').focus();
-    return true;
-  }
-  if (!grille || !carte || !grille.liste.contains(carte)) return false;
-  const i = grille.indiceDe(carte.dataset.executable);
-  const colonnes = grille.geometrie ? grille.geometrie.colonnes : 1;
-  const pas = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -colonnes, ArrowDown: colonnes }[evenement.key];
-  const cible = grille.amener(Math.min(grille.jeux.length - 1, Math.max(0, i + pas)));
-  if (cible) cible.querySelector('.selection').focus({ preventScroll: true });
-  return true;
 }

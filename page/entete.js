@@ -1,6 +1,6 @@
 // What every page has: its header, the keyboard shortcuts and their list.
 
-import { deplacerDansGrille } from './cartes.js';
+import { deplacer } from './deplacements.js';
 import { dialogue, element, icone } from './dom.js';
 
 // Each page is known by its file's name (its body's data-page).
@@ -13,13 +13,17 @@ const NAVIGATION = [
 ];
 
 const RACCOURCIS = [
-  ['← → ↑ ↓', 'Se déplacer dans la grille'],
+  ['← → ↑ ↓', 'Se déplacer parmi les jeux (de « Joués récemment » à la grille)'],
+  ['Origine, Fin', 'Premier, dernier jeu'],
+  ['Pg. préc., Pg. suiv.', 'Un écran plus haut, plus bas'],
   ['Entrée', 'Jouer au jeu choisi (ou double-clic)'],
+  ['Espace, i', 'Ouvrir la fiche du jeu choisi (ou clic)'],
+  ['Tab', 'Passer aux boutons du jeu choisi, puis à la suite'],
   ['Alt + ←', 'Revenir en arrière (ou Retour arrière, ou le bouton « précédent » de la souris)'],
   ['/', 'Rechercher'],
   ['Échap', 'Effacer la recherche, fermer une fenêtre'],
   ['Ctrl + +, Ctrl + −, Ctrl + 0', 'Agrandir, réduire, remettre à la taille normale'],
-  ['Maj + F10', 'Menu du jeu choisi (ou clic droit)'],
+  ['Menu, Maj + F10', 'Actions du jeu choisi (ou clic droit)'],
   ['?', 'Afficher ces raccourcis'],
 ];
 
@@ -100,7 +104,7 @@ export function initClavier() {
     } else if (e.key === '?') {
       e.preventDefault();
       ouvrirRaccourcis();
-    } else if (e.key.startsWith('Arrow') && deplacerDansGrille(e)) {
+    } else if (/^(Arrow|Home$|End$|Page)/.test(e.key) && deplacer(e.key)) {
       e.preventDefault();
     }
   });

@@ -2,6 +2,8 @@
 // are in the page: a library of thousands of games lays out, searches,
 // scrolls and comes back as quickly as a small one, and its memory does not
 // grow with it. Every card has the same size; the grid places them itself.
+// The grid is one Tab stop: the card at `courant` (the last one in focus,
+// else the first in view) is the only one Tab reaches.
 export class GrilleVirtuelle {
   static RESERVE_MAX = 200;
 
@@ -16,7 +18,12 @@ export class GrilleVirtuelle {
     this.reserve = new Map();  // cle → cards recently let go, oldest first: a search erased finds them again
     this.geometrie = null;
     this.prevu = false;
+    this.courant = 0;
     this.liste.classList.add('virtuelle');
+    this.liste.addEventListener('focusin', (e) => {
+      const carte = e.target.closest('.carte');
+      if (carte) this.choisir(Number(carte.dataset.indice));
+    });
     window.addEventListener('scroll', () => this.planifier(), { passive: true });
     window.addEventListener('resize', () => {
       this.geometrie = null;
@@ -24,9 +31,20 @@ export class GrilleVirtuelle {
     });
   }
 
+  // The card holding the Tab stop stays that of the same game.
   montrer(jeux) {
+    const avant = this.jeux[this.courant]?.executable;
     this.jeux = jeux;
+    this.courant = Math.max(0, this.indiceDe(avant));
     this.rendre();
+  }
+
+  choisir(indice) {
+    if (indice === this.courant) return;
+    this.courant = indice;
+    for (const carte of this.liste.children) {
+      carte.firstElementChild.tabIndex = Number(carte.dataset.indice) === indice ? 0 : -1;
+    }
   }
 
   planifier() {
@@ -50,10 +68,10 @@ export class GrilleVirtuelle {
     const largeurCarte = (largeur - ecartX * (colonnes - 1)) / colonnes;
     // The card's box reaches past its cell by its padding (room for the focus ring).
     const temoin = this.fabrique(this.jeux[0]);
-    temoin.style.width = `${largeurCarte}px`;
     temoin.style.visibility = 'hidden';
     this.liste.append(temoin);
     const debord = parseFloat(getComputedStyle(temoin).paddingTop) || 0;
+    temoin.style.width = `${largeurCarte + 2 * debord}px`;  // as placed: the cover's height follows its width
     const hauteurCarte = temoin.offsetHeight - 2 * debord;
     temoin.remove();
     this.geometrie = { colonnes, largeurCarte, hauteurCarte, debord, pasX: largeurCarte + ecartX,
@@ -78,7 +96,12 @@ export class GrilleVirtuelle {
     const focus = this.liste.contains(document.activeElement) ? document.activeElement : null;
     const active = focus ? focus.closest('.carte') : null;
     const indiceActif = active ? this.indiceDe(active.dataset.executable) : -1;
-    for (const i of [indiceActif, indiceAGarder]) {
+    // Scrolled away from, the Tab stop comes to the first card in view.
+    const enVue = Math.max(0, Math.ceil(-haut / g.pasY)) * g.colonnes;
+    if (!active && (this.courant < premiere * g.colonnes || this.courant >= derniere * g.colonnes)) {
+      this.courant = Math.min(enVue, Math.max(0, this.jeux.length - 1));
+    }
+    for (const i of [indiceActif, indiceAGarder, this.courant]) {
       if (i >= 0 && i < this.jeux.length && !indices.includes(i)) indices.push(i);
     }
     indices.sort((a, b) => a - b);
@@ -97,6 +120,7 @@ export class GrilleVirtuelle {
       this.reserve.delete(cle);
       this.cartes.set(cle, carte);
       carte.dataset.indice = String(i);
+      carte.firstElementChild.tabIndex = i === this.courant ? 0 : -1;
       carte.setAttribute('aria-posinset', String(i + 1));
       carte.setAttribute('aria-setsize', String(this.jeux.length));
       carte.style.width = `${g.largeurCarte + 2 * g.debord}px`;

@@ -9,6 +9,7 @@ import { surAction, brancherActions } from './actions.js';
 import { initDepot, ouvrirAjout } from './ajout.js';
 import { brancherCartes } from './cartes.js';
 import { initBibliotheque } from './bibliotheque.js';
+import { viserLesJeux } from './deplacements.js';
 import { annoncer } from './dom.js';
 import { initClavier, initEntete, ouvrirRaccourcis } from './entete.js';
 import { initFavoris } from './favoris.js';
@@ -34,6 +35,8 @@ const ACTIONS_COMMUNES = {
   'raccourcis': () => ouvrirRaccourcis(),
   'fermer-dialogue': (bouton) => bouton.closest('dialog').close(),
   'fermer-alerte': (bouton) => { bouton.closest('.alerte').hidden = true; },
+  // The skip link to the games goes to the card that holds their Tab stop.
+  'aller-aux-jeux': (lien, e) => { if (viserLesJeux()) e.preventDefault(); },
 };
 
 function initPage() {

@@ -87,6 +87,8 @@ void FenetrePilotee::appuyer(unsigned touche, GdkModifierType etat) {
 
 void FenetrePilotee::appuyer_bouton(unsigned bouton) { appuyer_bouton_souris(GTK_WIDGET(vue()), bouton); }
 
+void FenetrePilotee::survoler(double x, double y) { deplacer_pointeur(GTK_WIDGET(vue()), x, y); }
+
 std::uint32_t FenetrePilotee::capture(const std::string& nom) {
   cairo_surface_t* image = nullptr;
   webkit_web_view_get_snapshot(

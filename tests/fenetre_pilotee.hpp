@@ -49,6 +49,8 @@ class FenetrePilotee {
   void appuyer(unsigned touche, GdkModifierType etat = GdkModifierType(0));
   // Presses and releases the mouse button `bouton` (X's numbers) over the page.
   void appuyer_bouton(unsigned bouton);
+  // Moves the pointer over the page to (x, y), in the page's pixels.
+  void survoler(double x, double y);
   // Saves what the page shows as artefacts/<nom>.png; returns the bottom-left pixel.
   std::uint32_t capture(const std::string& nom);
 

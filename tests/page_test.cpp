@@ -941,6 +941,179 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
   fenetre_->capture("page-bibliotheque-800x600");
 }
 
+// The keyboard alone, real key presses through GTK: the recent row and the
+// grid are one Tab stop each, the arrows go from card to card and from one
+// to the other, a card's own buttons come after it, and the focus never
+// looks like the hover.
+TEST_F(PageTest, LeClavierVaDeCarteEnCarte) {
+  std::vector<std::pair<std::string, std::string>> jeux;
+  for (int i = 1; i <= 60; ++i) {
+    const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
+    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
+    jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
+  }
+  stocker_jeux_perso(jeux);
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '63 jeux'"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux-recents .carte').length === 2"));
+  // Where the focus is: the list and name of a card with the part of it
+  // focused, or another element's tag and text.
+  const auto focus = [&] {
+    return evaluer(
+        "(() => { const a = document.activeElement; const c = a.closest('.carte');"
+        " return c ? [c.closest('.rangee') ? 'rangee' : 'grille', c.querySelector('.nom').textContent, a.className]"
+        " : [a.tagName, a.textContent.trim()]; })()");
+  };
+  // Presses a key and waits for the focus to be where it should (the page
+  // gets keys on its own time).
+  const auto va = [&](unsigned touche, const json& attendu, GdkModifierType etat = GdkModifierType(0)) {
+    fenetre_->appuyer(touche, etat);
+    json vu;
+    test::attendre([&] { return (vu = focus()) == attendu; }, 5);
+    return vu;
+  };
+  const std::string premiere_de_la_grille = evaluer("document.querySelector('#jeux .carte .nom').textContent");
+
+  // From the top of the page, the skip link to the games is the first stop.
+  const json celeste = json::array({"rangee", "Celeste", "selection"});
+  EXPECT_EQ(va(GDK_KEY_Tab, json::array({"A", "Aller aux jeux"})), json::array({"A", "Aller aux jeux"}));
+  EXPECT_EQ(va(GDK_KEY_Return, celeste), celeste);
+  // Tab goes through the card's own buttons, then to the grid: one card and
+  // its buttons, then past the grid.
+  const json parcours[] = {
+      {"rangee", "Celeste", "jouer"},
+      {"rangee", "Celeste", "menu-carte"},
+      {"grille", premiere_de_la_grille, "selection"},
+      {"grille", premiere_de_la_grille, "jouer"},
+      {"grille", premiere_de_la_grille, "menu-carte"},
+      {"BODY", evaluer("document.body.textContent.trim()")},
+  };
+  for (const json& attendu : parcours) EXPECT_EQ(va(GDK_KEY_Tab, attendu), attendu);
+  // Back to the row from the toolbar: its one stop, at the card last in focus.
+  executer(
+      "document.querySelectorAll('#jeux-recents .selection')[1].focus();"
+      "document.querySelector('[data-action=actualiser]').focus();");
+  const json portal = json::array({"rangee", "Portal 2", "selection"});
+  EXPECT_EQ(va(GDK_KEY_Tab, portal), portal);
+  EXPECT_EQ(va(GDK_KEY_Tab, json::array({"BUTTON", "Actualiser"}), GDK_SHIFT_MASK),
+            json::array({"BUTTON", "Actualiser"}));
+
+  // Arrows: along the row, down into the grid at the nearest column, and back up.
+  va(GDK_KEY_Tab, portal);
+  EXPECT_EQ(va(GDK_KEY_Left, celeste), celeste);
+  EXPECT_EQ(va(GDK_KEY_Right, portal), portal);
+  const std::string milieu =
+      "((e) => { const r = e.closest('.carte').getBoundingClientRect(); return r.left + r.width / 2; })";
+  const double x_recent = evaluer(milieu + "(document.activeElement)");
+  const double pas = evaluer(
+      "(() => { const c = [...document.querySelectorAll('#jeux .carte')];"
+      " return c[1].getBoundingClientRect().left - c[0].getBoundingClientRect().left; })()");
+  const int colonnes = evaluer(
+      "(() => { const c = [...document.querySelectorAll('#jeux .carte')];"
+      " return c.filter((e) => e.offsetTop === c[0].offsetTop).length; })()");
+  ASSERT_GT(colonnes, 2);
+  // The grid's rows are the height of their cards apart, with the gap between them.
+  EXPECT_EQ(
+      evaluer("(() => { const c = (n) => document.querySelector(`#jeux .carte[aria-posinset=\"${n}\"] .selection`)"
+              ".getBoundingClientRect(); return Math.abs(c(" +
+              std::to_string(1 + colonnes) +
+              ").top - c(1).bottom"
+              " - parseFloat(getComputedStyle(document.getElementById('jeux')).rowGap)) < 1; })()"),
+      true);
+  const std::string position =
+      "Number(document.activeElement.closest('.grille .carte')?.getAttribute('aria-posinset'))";
+  const auto aller = [&](unsigned touche, const std::string& condition) {
+    fenetre_->appuyer(touche);
+    return attendre_vrai(condition);
+  };
+  ASSERT_TRUE(aller(GDK_KEY_Down, position + " > 0"));
+  EXPECT_LE(evaluer(position).get<int>(), colonnes) << "not in the grid's first row";
+  EXPECT_LE(std::abs(evaluer(milieu + "(document.activeElement)").get<double>() - x_recent), pas / 2);
+  EXPECT_TRUE(aller(GDK_KEY_Up, "document.activeElement.closest('.rangee') !== null"));
+  EXPECT_TRUE(aller(GDK_KEY_Down, position + " > 0"));
+
+  // Through the grid: a row down, the ends, a screenful, always in view.
+  const std::string en_vue =
+      "(() => { const r = document.activeElement.getBoundingClientRect();"
+      " return r.top >= 0 && r.bottom <= innerHeight; })()";
+  EXPECT_TRUE(aller(GDK_KEY_Home, position + " === 1"));
+  EXPECT_TRUE(aller(GDK_KEY_Down, position + " === " + std::to_string(1 + colonnes)));
+  EXPECT_TRUE(aller(GDK_KEY_End, position + " === 63"));
+  EXPECT_EQ(evaluer(en_vue), true);
+  EXPECT_TRUE(aller(GDK_KEY_Home, position + " === 1"));
+  EXPECT_TRUE(aller(GDK_KEY_Page_Down, position + " > " + std::to_string(1 + colonnes)))
+      << "Page Down moved a row or less";
+  EXPECT_EQ((evaluer(position).get<int>() - 1) % colonnes, 0) << "Page Down left the column";
+  EXPECT_EQ(evaluer(en_vue), true);
+  EXPECT_TRUE(aller(GDK_KEY_Page_Up, position + " === 1"));
+  // Scrolled away from by the wheel, the grid's one Tab stop is a card in view.
+  executer("document.getElementById('recherche').focus(); scrollTo(0, 2000);");
+  EXPECT_TRUE(
+      attendre_vrai("(() => { const s = document.querySelectorAll('#jeux .selection[tabindex=\"0\"]');"
+                    " const r = s.length === 1 && s[0].getBoundingClientRect();"
+                    " return r && r.bottom > 0 && r.top < innerHeight; })()"));
+
+  // The focus and the hover are told apart: the pointer over one card, the
+  // focus on another, only the focused one is ringed in the accent.
+  executer("scrollTo(0, 0); document.getElementById('recherche').focus();");
+  ASSERT_TRUE(aller(GDK_KEY_Down, "document.activeElement.closest('.rangee') !== null"));
+  ASSERT_TRUE(aller(GDK_KEY_Down, position + " > 0"));
+  ASSERT_TRUE(aller(GDK_KEY_Home, position + " === 1"));
+  ASSERT_TRUE(aller(GDK_KEY_Right, position + " === 2"));
+  const json survol = evaluer(
+      "(() => { const r = document.querySelector('#jeux .carte[aria-posinset=\"1\"] .couverture')"
+      ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()");
+  fenetre_->survoler(survol[0], survol[1]);
+  ASSERT_TRUE(
+      attendre_vrai("document.querySelector('#jeux .carte[aria-posinset=\"1\"] .selection').matches(':hover')"));
+  const std::string anneaux =
+      "[1, 2].map((n) => getComputedStyle(document.querySelector("
+      "`#jeux .carte[aria-posinset=\"${n}\"] .couverture`)).boxShadow.includes('rgb(91, 140, 255)'))";
+  EXPECT_TRUE(attendre_vrai("JSON.stringify(" + anneaux + ") === '[false,true]'")) << evaluer(anneaux);
+  fenetre_->capture("page-focus-et-survol");
+}
+
+// What the keys do to the card in focus, each from the library: Space and
+// "i" open its page, the menu key and Shift+F10 its menu, which Escape
+// closes back to the card; Down from the search field goes to the games.
+TEST_F(PageTest, LesTouchesDUneCarte) {
+  struct Cas {
+    const char* nom;
+    unsigned touche;
+    GdkModifierType etat;
+    bool fiche;  // else the menu
+  };
+  const Cas cas[] = {
+      {"Espace", GDK_KEY_space, GdkModifierType(0), true},
+      {"i", GDK_KEY_i, GdkModifierType(0), true},
+      {"Menu", GDK_KEY_Menu, GdkModifierType(0), false},
+      {"Maj+F10", GDK_KEY_F10, GDK_SHIFT_MASK, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ouvrir();
+    ASSERT_TRUE(attendre_cartes(4));
+    const std::string nom = "document.activeElement.closest('.carte')?.querySelector('.nom').textContent";
+    executer("document.getElementById('recherche').focus();");
+    fenetre_->appuyer(GDK_KEY_Down);
+    ASSERT_TRUE(attendre_vrai(nom + " === 'Celeste'"));
+    fenetre_->appuyer(GDK_KEY_Right);
+    ASSERT_TRUE(attendre_vrai(nom + " === 'Portal 2'"));
+    fenetre_->appuyer(c.touche, c.etat);
+    if (c.fiche) {
+      attendre_page("game-detail.html");
+      ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+      EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Portal 2");
+    } else {
+      ASSERT_TRUE(attendre_vrai("document.activeElement.getAttribute('role') === 'menuitem'"));
+      EXPECT_EQ(evaluer("document.querySelector('.menu').getAttribute('aria-label')"), "Actions pour Portal 2");
+      fenetre_->appuyer(GDK_KEY_Escape);
+      EXPECT_TRUE(attendre_vrai("!document.querySelector('.menu') && " + nom + " === 'Portal 2'"));
+    }
+    fenetre_.reset();
+  }
+}
+
 TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
   ouvrir();
   ASSERT_TRUE(attendre_cartes(4));

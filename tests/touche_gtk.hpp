@@ -47,4 +47,15 @@ inline void appuyer_bouton_souris(GtkWidget* cible, unsigned bouton) {
   }
 }
 
+// Moves the pointer to (x, y) in `cible`, as the mouse would.
+inline void deplacer_pointeur(GtkWidget* cible, double x, double y) {
+  GdkEvent* evenement = nouvel_evenement(GDK_MOTION_NOTIFY, cible);
+  evenement->motion.x = x;
+  evenement->motion.y = y;
+  evenement->motion.time = GDK_CURRENT_TIME;
+  gdk_event_set_device(evenement, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  gtk_main_do_event(evenement);
+  gdk_event_free(evenement);
+}
+
 }  // namespace kestravon::test
