@@ -59,6 +59,7 @@ const DELAI_DOUBLE_CLIC = 300;
 // The game each card in the page shows: its buttons act on it.
 const jeuDeCarte = new WeakMap();
 const jeuDe = (dedans) => jeuDeCarte.get(dedans.closest('.carte'));
+export const jeuDeLaCarte = (carte) => jeuDeCarte.get(carte);
 
 // A card: a click on it, Space and `i` open the game's page; double-click,
 // Enter and its Play button (shown on hover and focus) start the game; its
@@ -242,19 +243,23 @@ export function afficherRecents(jeux) {
   // The row appearing once the page is in use (after a first launch) opens
   // above the grid: the card under the pointer stays where it is.
   const liste = document.getElementById('jeux');
+  const rangee = document.getElementById('jeux-recents');
+  const enFocus = rangee.contains(document.activeElement) ? document.activeElement.closest('.carte') : null;
   const hautAvant = nombreDeRecents === 0 && recents.length > 0 ? liste.getBoundingClientRect().top : null;
   nombreDeRecents = recents.length;
   section.hidden = recents.length === 0;
   // Kept by what they show, like the grid's: a refresh does not make them again.
   const avant = cartesRecentes;
   cartesRecentes = new Map();
-  document.getElementById('jeux-recents').replaceChildren(...recents.map((jeu) => {
+  rangee.replaceChildren(...recents.map((jeu) => {
     const quand = datePartie(dernierePartie(jeu, dates));
     const cle = cleDeCarte(jeu) + quand;
     const carte = avant.get(cle) ?? carteJeu(jeu, favorisAffiches.has(jeu.executable), quand);
     cartesRecentes.set(cle, carte);
     return carte;
   }));
-  garderUnArret(document.getElementById('jeux-recents'));
+  garderUnArret(rangee);
+  // A card made again (it shows a new favourite mark) takes the focus over.
+  if (enFocus && !enFocus.isConnected) rangee.querySelector('.selection[tabindex="0"]')?.focus({ preventScroll: true });
   if (hautAvant !== null) window.scrollBy(0, liste.getBoundingClientRect().top - hautAvant);
 }

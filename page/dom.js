@@ -21,13 +21,13 @@ let minuterieAnnonce;
 
 // News go by after a few seconds; an error stays, in an alert of its own,
 // until the player dismisses it (its button, or Escape).
-export function annoncer(texte, erreur = false) {
+export function annoncer(texte, erreur = false, duree = 3000) {
   if (erreur) return alerter(texte);
   const annonce = document.getElementById('annonce');
   annonce.textContent = texte;
   annonce.hidden = false;
   clearTimeout(minuterieAnnonce);
-  minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, 3000);
+  minuterieAnnonce = setTimeout(() => { annonce.hidden = true; }, duree);
 }
 
 function alerter(texte) {

@@ -144,6 +144,10 @@ export class GrilleVirtuelle {
       else this.liste.insertBefore(carte, suivante);
     }
     if (focus && focus.isConnected && document.activeElement !== focus) focus.focus({ preventScroll: true });
+    // A card made again (it shows a new favourite mark) takes the focus over.
+    if (focus && !focus.isConnected && indiceActif >= 0) {
+      ordre[indices.indexOf(indiceActif)].firstElementChild.focus({ preventScroll: true });
+    }
   }
 
   indiceDe(executable) {

@@ -15,6 +15,7 @@ import { initClavier, initEntete, ouvrirRaccourcis } from './entete.js';
 import { initFavoris } from './favoris.js';
 import { initDetail } from './fiche.js';
 import { initHistorique } from './historique.js';
+import { initManette } from './manette.js';
 import { initMods } from './mods.js';
 import { appliquerDensite, initReglages } from './reglages.js';
 import { CLES } from './stockage.js';
@@ -47,6 +48,7 @@ function initPage() {
   appliquerDensite();
   initEntete(page);
   initClavier();
+  initManette();
   initDepot();
   // The next page knows which one it came from (the game page's
   // "← Bibliothèque" goes back to the library rather than load it again).

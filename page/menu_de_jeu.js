@@ -10,25 +10,29 @@ import { fr } from './typographie.js';
 // The card's menu: what a player does with a game without opening its page.
 // Pages showing cards redraw them on "kestravon:marques" (a favourite or a
 // hidden game changed).
+function marquer(jeu, basculement, annonce) {
+  basculement(jeu.executable);
+  annoncer(annonce);
+  document.dispatchEvent(new CustomEvent('kestravon:marques'));
+}
+
+export function basculerFavoriDe(jeu) {
+  marquer(jeu, basculerFavori, favoris().has(jeu.executable)
+    ? fr`« ${jeu.nom} » n'est plus un favori.` : fr`« ${jeu.nom} » est un favori.`);
+}
+
 export function ouvrirMenuDeJeu(jeu, position, origine) {
-  const estFavori = favoris().has(jeu.executable);
-  const marquer = (basculement, annonce) => () => {
-    basculement(jeu.executable);
-    annoncer(annonce);
-    document.dispatchEvent(new CustomEvent('kestravon:marques'));
-  };
   ouvrirMenu(`Actions pour ${jeu.nom}`, [
     { libelle: 'Jouer', action: () => jouer(jeu) },
     {
-      libelle: estFavori ? 'Retirer des favoris' : 'Ajouter aux favoris',
-      action: marquer(basculerFavori,
-        estFavori ? fr`« ${jeu.nom} » n'est plus un favori.` : fr`« ${jeu.nom} » est un favori.`),
+      libelle: favoris().has(jeu.executable) ? 'Retirer des favoris' : 'Ajouter aux favoris',
+      action: () => basculerFavoriDe(jeu),
     },
     { libelle: 'Ouvrir le dossier', action: () => ouvrirDossier(jeu) },
     { libelle: 'Voir la fiche', action: () => { location.href = lienDetail(jeu); } },
     {
       libelle: 'Masquer',
-      action: marquer(basculerMasque,
+      action: () => marquer(jeu, basculerMasque,
         fr`« ${jeu.nom} » est masqué. Pour le revoir : Réglages, Jeux masqués.`),
     },
   ], position, origine);

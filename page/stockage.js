@@ -11,6 +11,7 @@ export const CLES = {
   masques: 'kestravon.masques',  // hidden from the library; the stored records are never touched
   historique: 'kestravon.historique',
   reglages: 'kestravon.reglages',
+  manette: 'kestravon.manette',  // the controller's buttons were shown once
 };
 
 const HISTORIQUE_MAX = 200;

@@ -1093,6 +1093,7 @@ TEST_F(PageTest, LesTouchesDUneCarte) {
     SCOPED_TRACE(c.nom);
     ouvrir();
     ASSERT_TRUE(attendre_cartes(4));
+
     const std::string nom = "document.activeElement.closest('.carte')?.querySelector('.nom').textContent";
     executer("document.getElementById('recherche').focus();");
     fenetre_->appuyer(GDK_KEY_Down);
@@ -1112,6 +1113,133 @@ TEST_F(PageTest, LesTouchesDUneCarte) {
     }
     fenetre_.reset();
   }
+}
+
+// A controller as the page sees one: a stand-in for navigator.getGamepads()
+// whose state the test sets, button by button, over time.
+constexpr const char* kManetteFactice = R"js(
+(() => {
+  const etat = { branchee: false, boutons: new Array(17).fill(false), axes: [0, 0, 0, 0], lectures: 0 };
+  window.manette = etat;
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => {
+    ++etat.lectures;
+    return [etat.branchee ? { id: 'Manette factice', index: 0, connected: true, mapping: 'standard',
+      timestamp: performance.now(), axes: [...etat.axes],
+      buttons: etat.boutons.map((p) => ({ pressed: p, touched: p, value: p ? 1 : 0 })) } : null];
+  } });
+  etat.brancher = () => { etat.branchee = true; window.dispatchEvent(new Event('gamepadconnected')); };
+  etat.debrancher = () => { etat.branchee = false; window.dispatchEvent(new Event('gamepaddisconnected')); };
+})();
+)js";
+
+TEST_F(PageTest, UneManetteConduitLaBibliothequeLaFicheEtLeMenu) {
+  std::vector<std::pair<std::string, std::string>> jeux;
+  for (int i = 1; i <= 30; ++i) {
+    const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
+    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
+    jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
+  }
+  stocker_jeux_perso(jeux);
+  std::error_code ignore;
+  fs::remove(test::journal_des_lancements(), ignore);
+  ouvrir();
+  ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '33 jeux'"));
+  ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux-recents .carte').length === 2"));
+  const auto pause = [](double secondes) { test::attendre([] { return false; }, secondes); };
+  // Holds a button (or the stick, `axe`) for at least two frames, or `secondes`.
+  const auto presser = [&](const std::string& commande, double secondes = 0) {
+    executer(commande + " = true; window.avant = manette.lectures;");
+    ASSERT_TRUE(attendre_vrai("manette.lectures >= avant + 2"));
+    pause(secondes);
+    executer(commande + " = false; window.avant = manette.lectures;");
+    ASSERT_TRUE(attendre_vrai("manette.lectures >= avant + 2"));
+  };
+  const auto bouton = [&](int n, double secondes = 0) {
+    presser("manette.boutons[" + std::to_string(n) + "]", secondes);
+  };
+  // A button that leaves the page: pressed, then the next page, with a new
+  // stand-in connected.
+  const auto vers = [&](int n, const std::string& page) {
+    executer("manette.boutons[" + std::to_string(n) + "] = true;");
+    attendre_page(page);
+    ASSERT_TRUE(attendre_page_prete());
+    executer(kManetteFactice);
+    executer("manette.brancher();");
+  };
+  const std::string nom = "document.activeElement.closest('.carte')?.querySelector('.nom').textContent";
+  const std::string position =
+      "Number(document.activeElement.closest('.grille .carte')?.getAttribute('aria-posinset'))";
+
+  // No controller: the page does not look for one.
+  executer(kManetteFactice);
+  pause(0.3);
+  EXPECT_EQ(evaluer("manette.lectures"), 0);
+  // One connected while the page is open is picked up, and its buttons are
+  // shown the first time.
+  executer("manette.brancher();");
+  EXPECT_TRUE(attendre_vrai("document.getElementById('annonce').textContent.includes('A jouer')"));
+
+  // The D-pad goes to the games, then moves as the arrows do; held, it repeats.
+  bouton(13);
+  ASSERT_TRUE(attendre_vrai(nom + " === 'Celeste'"));
+  bouton(13);
+  ASSERT_TRUE(attendre_vrai(position + " > 0"));
+  while (evaluer(position).get<int>() > 1) bouton(14);
+  ASSERT_TRUE(attendre_vrai(position + " === 1"));
+  bouton(15);
+  EXPECT_TRUE(attendre_vrai(position + " === 2"));
+  pause(0.2);
+  EXPECT_EQ(evaluer(position), 2) << "one press moved more than once";
+  bouton(15, 1.0);
+  EXPECT_GE(evaluer(position).get<int>(), 2 + 3) << "a held D-pad does not repeat";
+  // The left stick too.
+  const int avant_stick = evaluer(position);
+  presser("manette.axes[0]", 0);
+  executer("manette.axes[0] = 0;");
+  EXPECT_TRUE(attendre_vrai(position + " === " + std::to_string(avant_stick + 1)));
+
+  // Y makes the game a favourite; Start opens its menu, where the D-pad
+  // moves and B closes it back to the card.
+  const std::string executable = evaluer("document.activeElement.closest('.carte').dataset.executable");
+  bouton(3);
+  EXPECT_TRUE(attendre_vrai("JSON.parse(localStorage.getItem('kestravon.favoris') ?? '[]').includes(" +
+                            json(executable).dump() + ")"));
+  bouton(9);
+  ASSERT_TRUE(attendre_vrai("document.activeElement.getAttribute('role') === 'menuitem'"));
+  bouton(13);
+  EXPECT_TRUE(attendre_vrai("document.activeElement.textContent === 'Retirer des favoris'"));
+  bouton(1);
+  EXPECT_TRUE(
+      attendre_vrai("!document.querySelector('.menu') && " + position + " === " + std::to_string(avant_stick + 1)));
+
+  // A plays the game in focus, once however often it is pressed.
+  for (int fleche : {12, 12, 14}) bouton(fleche);
+  ASSERT_TRUE(attendre_vrai(nom + " === 'Celeste'"));
+  bouton(0);
+  bouton(0);
+  const std::string celeste = monde_.prefixe() + "/dosdevices/c:/Steam/steamapps/common/Celeste/Celeste.exe\n";
+  EXPECT_EQ(test::attendre_lancement(), celeste);
+  pause(0.5);
+  EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()), celeste);
+
+  // X opens its page; there, Y is its favourite button and B goes back.
+  vers(2, "game-detail.html");
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
+  EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Celeste");
+  EXPECT_EQ(evaluer("document.getElementById('annonce').hidden"), true) << "the buttons shown again";
+  bouton(3);
+  EXPECT_TRUE(attendre_vrai("document.querySelector('[data-action=favori]').getAttribute('aria-pressed') === 'true'"));
+  vers(1, "index.html");
+
+  // RB and LB go from page to page; unplugged, the page stops reading it.
+  vers(5, "favorites.html");
+  EXPECT_TRUE(attendre_cartes(2));
+  vers(4, "index.html");
+  executer("manette.debrancher();");
+  pause(0.2);
+  const int lectures = evaluer("manette.lectures");
+  pause(0.5);
+  EXPECT_EQ(evaluer("manette.lectures"), lectures);
 }
 
 TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
