@@ -24,6 +24,7 @@ const RACCOURCIS = [
   ['Échap', 'Effacer la recherche, fermer une fenêtre'],
   ['Ctrl + +, Ctrl + −, Ctrl + 0', 'Agrandir, réduire, remettre à la taille normale'],
   ['Menu, Maj + F10', 'Actions du jeu choisi (ou clic droit)'],
+  ['F11', 'Vue canapé, en plein écran (Échap pour en sortir)'],
   ['?', 'Afficher ces raccourcis'],
 ];
 
@@ -55,7 +56,13 @@ export function initEntete(page) {
   aide.setAttribute('aria-label', 'Raccourcis clavier');
   aide.title = 'Raccourcis clavier (?)';
   aide.append(element('span', '', '?'));
-  entete.append(marque, nav, ajouter, aide);
+  const canape = element('button', 'bouton discret');
+  canape.type = 'button';
+  canape.dataset.action = 'vue-canape';
+  canape.setAttribute('aria-label', 'Vue canapé, en plein écran');
+  canape.title = 'Vue canapé, en plein écran (F11)';
+  canape.append(icone('fullscreen'));
+  entete.append(marque, nav, ajouter, canape, aide);
 }
 
 export function ouvrirRaccourcis() {

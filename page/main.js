@@ -9,6 +9,7 @@ import { surAction, brancherActions } from './actions.js';
 import { initDepot, ouvrirAjout } from './ajout.js';
 import { brancherCartes } from './cartes.js';
 import { initBibliotheque } from './bibliotheque.js';
+import { basculerVueCanape, initCanape } from './canape.js';
 import { viserLesJeux } from './deplacements.js';
 import { annoncer } from './dom.js';
 import { initClavier, initEntete, ouvrirRaccourcis } from './entete.js';
@@ -34,6 +35,7 @@ const PAGES = {
 const ACTIONS_COMMUNES = {
   'ajouter': () => ouvrirAjout(''),
   'raccourcis': () => ouvrirRaccourcis(),
+  'vue-canape': () => basculerVueCanape(),
   'fermer-dialogue': (bouton) => bouton.closest('dialog').close(),
   'fermer-alerte': (bouton) => { bouton.closest('.alerte').hidden = true; },
   // The skip link to the games goes to the card that holds their Tab stop.
@@ -49,6 +51,7 @@ function initPage() {
   initEntete(page);
   initClavier();
   initManette();
+  initCanape();
   initDepot();
   // The next page knows which one it came from (the game page's
   // "← Bibliothèque" goes back to the library rather than load it again).

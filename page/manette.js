@@ -6,6 +6,7 @@
 // controller is connected: the controllers are read once a frame only while
 // one is.
 
+import { basculerVueCanape, quitterVueCanape, vueCanape } from './canape.js';
 import { annoncer } from './dom.js';
 import { jeuDeLaCarte } from './cartes.js';
 import { carteEnFocus, viserLesJeux } from './deplacements.js';
@@ -70,7 +71,7 @@ function agir(b) {
     case BOUTON.B:
       if (menuOuvert()) touche('Escape');
       else if (dialogueOuvert) dialogueOuvert.close();
-      else if (document.fullscreenElement) document.exitFullscreen();
+      else if (vueCanape()) quitterVueCanape();
       else history.back();
       break;
     case BOUTON.X:
@@ -88,7 +89,7 @@ function agir(b) {
       changerDePage(b === BOUTON.LB ? -1 : 1);
       break;
     case BOUTON.VUE:
-      document.dispatchEvent(new CustomEvent('kestravon:vue-canape'));
+      basculerVueCanape();
       break;
     default:
   }

@@ -10,6 +10,7 @@ paquets=(
   librsvg2-bin                             # the icon's PNG sizes
   libgtest-dev
   xvfb xauth shared-mime-info
+  openbox                                  # full screen, for the one window test that needs a window manager
   dpkg-dev file lintian appstream desktop-file-utils man-db  # the Debian package and its checks
   fonts-noto-cjk fonts-noto-color-emoji fonts-noto-core      # every name drawn: CJK, emoji, Arabic
   "$@"

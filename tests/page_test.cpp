@@ -14,6 +14,7 @@
 #include "platform/linux/prefixe_wine.hpp"
 #include "tests/fenetre_pilotee.hpp"
 #include "tests/fichiers_steam.hpp"
+#include "tests/gestionnaire_de_fenetres.hpp"
 #include "tests/monde.hpp"
 
 namespace kestravon {
@@ -1240,6 +1241,43 @@ TEST_F(PageTest, UneManetteConduitLaBibliothequeLaFicheEtLeMenu) {
   const int lectures = evaluer("manette.lectures");
   pause(0.5);
   EXPECT_EQ(evaluer("manette.lectures"), lectures);
+}
+
+// F11 puts the real window in full screen, with the couch view: the search
+// alone above larger cards, the focused card enlarged; Escape leaves both.
+TEST_F(PageTest, LaVueCanapeEnPleinEcran) {
+  test::GestionnaireDeFenetres gestionnaire;
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(4));
+  GtkWidget* fenetre = fenetre_->fenetre();
+  const auto plein_ecran = [&] {
+    return (gdk_window_get_state(gtk_widget_get_window(fenetre)) & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  };
+  const std::string largeur_carte = "document.querySelector('#jeux .carte .couverture').getBoundingClientRect().width";
+  const double avant = evaluer(largeur_carte);
+  fenetre_->appuyer(GDK_KEY_F11);
+  ASSERT_TRUE(attendre_vrai(
+      "document.fullscreenElement === document.documentElement && document.body.classList.contains('canape')"));
+  EXPECT_TRUE(test::attendre(plein_ecran));
+  EXPECT_TRUE(attendre_vrai("innerWidth === 1920 && innerHeight === 1080"));
+  // Only the search is left above the cards, which are larger.
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('header, .barre-outils > *')].filter((e) => e.offsetParent !== null)"
+                    ".map((e) => e.className)"),
+            json::array({"recherche"}));
+  EXPECT_TRUE(attendre_vrai(largeur_carte + " > " + std::to_string(avant * 1.2)));
+  executer("document.getElementById('recherche').focus();");
+  fenetre_->appuyer(GDK_KEY_Down);
+  fenetre_->appuyer(GDK_KEY_Down);
+  ASSERT_TRUE(attendre_vrai("document.activeElement.closest('.grille .carte') !== null"));
+  EXPECT_TRUE(
+      attendre_vrai("getComputedStyle(document.activeElement.querySelector('.couverture')).transform !== 'none'"));
+  test::attendre([] { return false; }, 0.3);
+  fenetre_->capture("page-vue-canape");
+
+  fenetre_->appuyer(GDK_KEY_Escape);
+  EXPECT_TRUE(attendre_vrai("!document.fullscreenElement && !document.body.classList.contains('canape')"));
+  EXPECT_TRUE(test::attendre([&] { return !plein_ecran(); }));
+  EXPECT_TRUE(attendre_vrai("document.querySelector('header').offsetParent !== null"));
 }
 
 TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
