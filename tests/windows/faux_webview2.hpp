@@ -270,6 +270,18 @@ class FausseVue : public Objet<NonImplemente_ICoreWebView2_3> {
                                               EventRegistrationToken* jeton) override {
     return garder(sur_defaillance, g, jeton);
   }
+  // Whether the page has an element in full screen; the launcher's handler of its changes.
+  BOOL contient_plein_ecran = FALSE;
+  com::Ref<ICoreWebView2ContainsFullScreenElementChangedEventHandler> sur_plein_ecran;
+  HRESULT STDMETHODCALLTYPE add_ContainsFullScreenElementChanged(
+      ICoreWebView2ContainsFullScreenElementChangedEventHandler* g, EventRegistrationToken* jeton) override {
+    return garder(sur_plein_ecran, g, jeton);
+  }
+  HRESULT STDMETHODCALLTYPE get_ContainsFullScreenElement(BOOL* sortie) override {
+    if (!sortie) return E_POINTER;
+    *sortie = contient_plein_ecran;
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE Reload() override {
     noter("rechargement");
     return S_OK;

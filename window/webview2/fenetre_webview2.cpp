@@ -236,7 +236,11 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
                 if (donnees) garder_zoom(*donnees + L"\\fenetre.ini", zoom);
               },
           // From inside the old host's event: started again from the loop.
-          .moteur_arrete = [sur_le_fil_ui, &impl] { sur_le_fil_ui([&impl] { redemarrer_webview2(impl); }); }},
+          .moteur_arrete = [sur_le_fil_ui, &impl] { sur_le_fil_ui([&impl] { redemarrer_webview2(impl); }); },
+          .plein_ecran =
+              [&impl](bool plein) {
+                if (impl.fenetre) mettre_en_plein_ecran(impl.fenetre, plein, impl.plein_ecran);
+              }},
       *impl.pont);
 
   // The view's colour while it starts, before the controller has one.

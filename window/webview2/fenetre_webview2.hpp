@@ -12,6 +12,7 @@
 #include "window/pont.hpp"
 #include "window/webview2/com.hpp"
 #include "window/webview2/hote_webview2.hpp"
+#include "window/webview2/plein_ecran.hpp"
 
 namespace kestravon {
 
@@ -28,6 +29,7 @@ struct Fenetre::Impl {
   com::Ref<ICoreWebView2Controller> controleur;
   OptionsFenetre options;  // to start the engine again after its browser process ended
   int redemarrages = 0;
+  PleinEcran plein_ecran;  // the page's full screen, and where the window was before it
 
   // With `page_de_telechargement`, a button opens the runtime's download page.
   void afficher_message(const std::string& texte, bool page_de_telechargement);

@@ -198,6 +198,41 @@ TEST_F(FenetreWebView2Test, LaVueSuitLaFenetreReduiteRestaureeEtDeplacee) {
   EXPECT_GT(vue.deplacements, avant);
 }
 
+// The page's full screen (F11, the couch view): the window loses its frame
+// and covers its monitor, the view with it; leaving, it is back where it was.
+TEST_F(FenetreWebView2Test, LePleinEcranDeLaPageCouvreLEcranPuisRendLaFenetre) {
+  const HWND fenetre = ouvrir();
+  ASSERT_EQ(moteur_.controleurs.size(), 1u);
+  auto& vue = moteur_.controleurs[0].vue;
+  ASSERT_TRUE(vue.sur_plein_ecran);
+  const auto basculer = [&](BOOL plein) {
+    vue.contient_plein_ecran = plein;
+    EXPECT_EQ(vue.sur_plein_ecran->Invoke(&vue, nullptr), S_OK);
+    vider_la_file();
+  };
+  RECT avant{};
+  GetWindowRect(fenetre, &avant);
+
+  basculer(TRUE);
+  MONITORINFO ecran{};
+  ecran.cbSize = sizeof ecran;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(fenetre, MONITOR_DEFAULTTONEAREST), &ecran));
+  RECT cadre{};
+  GetWindowRect(fenetre, &cadre);
+  EXPECT_TRUE(EqualRect(&cadre, &ecran.rcMonitor));
+  EXPECT_EQ(GetWindowLongW(fenetre, GWL_STYLE) & WS_CAPTION, 0);
+  ASSERT_TRUE(moteur_.controleurs[0].bornes);
+  RECT zone{};
+  GetClientRect(fenetre, &zone);
+  EXPECT_TRUE(EqualRect(&*moteur_.controleurs[0].bornes, &zone));
+  EXPECT_EQ(zone.right - zone.left, ecran.rcMonitor.right - ecran.rcMonitor.left);
+
+  basculer(FALSE);
+  GetWindowRect(fenetre, &cadre);
+  EXPECT_TRUE(EqualRect(&cadre, &avant));
+  EXPECT_EQ(GetWindowLongW(fenetre, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+}
+
 TEST_F(FenetreWebView2Test, LaVueSeFermeAvantLaFenetreQuiLaTient) {
   const HWND fenetre = ouvrir();
   ASSERT_EQ(moteur_.controleurs.size(), 1u);

@@ -286,7 +286,19 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
                 return S_OK;
             }
           });
-  return vue->add_ProcessFailed(defaillance.get(), &jeton);
+  if (HRESULT h = vue->add_ProcessFailed(defaillance.get(), &jeton); FAILED(h)) return h;
+
+  // The engine fills the view with the element; the window is the host's to make full screen.
+  auto plein_ecran = com::gestionnaire<ICoreWebView2ContainsFullScreenElementChangedEventHandler,
+                                       IID_ICoreWebView2ContainsFullScreenElementChangedEventHandler>(
+      [this](ICoreWebView2* source, IUnknown*) -> HRESULT {
+        BOOL plein = FALSE;
+        if (source && SUCCEEDED(source->get_ContainsFullScreenElement(&plein)) && configuration_.plein_ecran) {
+          configuration_.plein_ecran(plein != FALSE);
+        }
+        return S_OK;
+      });
+  return vue->add_ContainsFullScreenElementChanged(plein_ecran.get(), &jeton);
 }
 
 }  // namespace kestravon

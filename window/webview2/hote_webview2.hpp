@@ -44,6 +44,9 @@ struct ConfigurationHote {
   // The engine's browser process ended, and every view with it: the window
   // starts the engine again. Called on the UI thread, from the engine's event.
   std::function<void()> moteur_arrete;
+  // The page entered full screen (the Fullscreen API) or left it: the
+  // window covers its monitor, or comes back as it was.
+  std::function<void(bool plein)> plein_ecran;
 };
 
 // The zoom gesture of a key pressed with Ctrl, if it is one: plus (or =, its

@@ -47,6 +47,7 @@ class HoteWebView2Test : public testing::Test {
     configuration.ouvrir_navigateur = [this](const std::wstring& adresse) { navigateur_.push_back(adresse); };
     configuration.garder_zoom = [this](double zoom) { zooms_gardes_.push_back(zoom); };
     configuration.moteur_arrete = [this] { ++moteur_arrete_; };
+    configuration.plein_ecran = [this](bool plein) { plein_ecran_.push_back(plein); };
     configuration.sur_le_fil_ui = [this](std::function<void()> tache) {
       {
         std::lock_guard verrou(verrou_);
@@ -84,6 +85,7 @@ class HoteWebView2Test : public testing::Test {
   }
 
   int moteur_arrete_ = 0;
+  std::vector<bool> plein_ecran_;
 
   std::mutex verrou_;
   std::condition_variable reveil_;
@@ -235,6 +237,17 @@ TEST_F(HoteWebView2Test, UnMoteurQuiTombeEstRelanceSelonCeQuiEstTombe) {
   // The browser process gone: the window's to start again, not a reload.
   EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED}), R{});
   EXPECT_EQ(moteur_arrete_, 1);
+}
+
+// The page's full screen (the couch view) goes to the window, both ways.
+TEST_F(HoteWebView2Test, LePleinEcranDeLaPageVaALaFenetre) {
+  auto& vue = controleur_.vue;
+  ASSERT_TRUE(vue.sur_plein_ecran);
+  for (const BOOL plein : {TRUE, FALSE}) {
+    vue.contient_plein_ecran = plein;
+    EXPECT_EQ(vue.sur_plein_ecran->Invoke(&vue, nullptr), S_OK);
+  }
+  EXPECT_EQ(plein_ecran_, (std::vector<bool>{true, false}));
 }
 
 TEST_F(HoteWebView2Test, UnePageQuiTueSonRenduNEstPasRechargeeSansFin) {
