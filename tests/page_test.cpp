@@ -1280,6 +1280,62 @@ TEST_F(PageTest, LaVueCanapeEnPleinEcran) {
   EXPECT_TRUE(attendre_vrai("document.querySelector('header').offsetParent !== null"));
 }
 
+// What a screen reader is given, read in the page: a name for every button,
+// link and field of the library, its menu, the add form and a game's page;
+// a card named by its game, origin and time; the grid a list with its size;
+// the menu a menu; news in live regions.
+TEST_F(PageTest, ChaqueCommandeAUnNomPourUnLecteurDEcran) {
+  // The controls with no name: an empty list is the test's success.
+  const std::string sans_nom =
+      "[...document.querySelectorAll('button, a[href], input, select, [role=menuitem]')].filter((e) => {"
+      " const parId = (e.getAttribute('aria-labelledby') ?? '').split(' ').map((id) => "
+      "document.getElementById(id)?.textContent ?? '').join('');"
+      " const nom = (e.getAttribute('aria-label') ?? '') + parId + [...(e.labels ?? [])].map((l) => "
+      "l.textContent).join('')"
+      " + (e.matches('input, select') ? '' : e.textContent) + (e.title ?? '');"
+      " return nom.trim() === ''; }).map((e) => e.outerHTML.slice(0, 80))";
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(4));
+  EXPECT_EQ(evaluer(sans_nom), json::array());
+  EXPECT_EQ(evaluer("[...document.querySelectorAll('#jeux .selection')].map((s) => s.getAttribute('aria-label'))"),
+            json::array({"Celeste, Steam, 1,5\u00a0h", "Hades, Steam, Jamais joué",
+                         "Mon Jeu Perso, Personnalisé, Jamais joué", "Portal 2, Steam, 12,0\u00a0h"}));
+  EXPECT_EQ(evaluer("(() => { const l = document.getElementById('jeux'); const c = l.querySelectorAll('.carte');"
+                    " return [l.tagName, l.getAttribute('aria-label'), c.length,"
+                    " [...c].map((e) => e.tagName + e.getAttribute('aria-posinset') + '/' + "
+                    "e.getAttribute('aria-setsize'))]; })()"),
+            json::parse(R"(["UL", "Jeux", 4, ["LI1/4", "LI2/4", "LI3/4", "LI4/4"]])"));
+  EXPECT_EQ(evaluer("document.getElementById('aide-cartes').textContent"),
+            "Entrée pour jouer, Espace pour la fiche, Maj+F10 pour les actions.");
+  EXPECT_EQ(evaluer("['etat', 'annonce'].map((id) => document.getElementById(id).getAttribute('role') + ' '"
+                    " + document.getElementById(id).getAttribute('aria-live'))"),
+            json::array({"status polite", "status polite"}));
+
+  // The menu.
+  executer(carte("Hades") + ".querySelector('.menu-carte').click();");
+  ASSERT_TRUE(attendre_vrai("document.querySelector('.menu') !== null"));
+  EXPECT_EQ(evaluer("(() => { const m = document.querySelector('.menu'); return [m.getAttribute('role'),"
+                    " m.getAttribute('aria-label'), [...m.children].map((c) => c.getAttribute('role') + ' ' + "
+                    "c.textContent)]; })()"),
+            json::parse(R"(["menu", "Actions pour Hades", ["menuitem Jouer", "menuitem Ajouter aux favoris",
+                "menuitem Ouvrir le dossier", "menuitem Voir la fiche", "menuitem Masquer"]])"));
+  EXPECT_EQ(evaluer(sans_nom), json::array());
+  fenetre_->appuyer(GDK_KEY_Escape);
+
+  // The add form.
+  cliquer(".entete [data-action=ajouter]");
+  ASSERT_TRUE(attendre_vrai("document.querySelector('dialog[open]') !== null"));
+  EXPECT_EQ(evaluer(sans_nom), json::array());
+  EXPECT_EQ(evaluer("(() => { const d = document.querySelector('dialog[open]');"
+                    " return document.getElementById(d.getAttribute('aria-labelledby'))?.textContent; })()"),
+            "Ajouter un jeu");
+  executer("document.querySelector('dialog[open]').close();");
+
+  // A game's page.
+  ouvrir_fiche(carte("Hades"));
+  EXPECT_EQ(evaluer(sans_nom), json::array());
+}
+
 TEST_F(PageTest, DeposerUnFichierRemplitLeChemin) {
   ouvrir();
   ASSERT_TRUE(attendre_cartes(4));
