@@ -11,6 +11,7 @@ paquets=(
   libgtest-dev
   xvfb xauth shared-mime-info
   openbox                                  # full screen, for the one window test that needs a window manager
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi  # the window as a screen reader reads it
   dpkg-dev file lintian appstream desktop-file-utils man-db  # the Debian package and its checks
   fonts-noto-cjk fonts-noto-color-emoji fonts-noto-core      # every name drawn: CJK, emoji, Arabic
   "$@"
