@@ -4,6 +4,8 @@
 // switch it; Escape and B leave it. The page asks with the Fullscreen API,
 // which the engine hands to the window.
 
+import { fr } from './typographie.js';
+
 const CLASSE = 'canape';
 
 export const vueCanape = () => document.body.classList.contains(CLASSE);
@@ -31,7 +33,7 @@ export function basculerVueCanape() {
 export function initCanape() {
   const aide = document.createElement('p');
   aide.className = 'aide-canape';
-  aide.textContent = 'Entrée ou A : jouer · Espace ou X : fiche · Échap ou B : quitter';
+  aide.textContent = fr`Entrée ou A : jouer · Espace ou X : fiche · Échap ou B : quitter`;
   document.body.append(aide);
   // The engine leaves full screen by itself too (its own Escape).
   document.addEventListener('fullscreenchange', () => { if (!document.fullscreenElement) montrer(false); });

@@ -12,6 +12,7 @@ import { jeuDeLaCarte } from './cartes.js';
 import { carteEnFocus, viserLesJeux } from './deplacements.js';
 import { basculerFavoriDe } from './menu_de_jeu.js';
 import { CLES, ecrireJson, lireJson } from './stockage.js';
+import { fr } from './typographie.js';
 
 const BOUTON = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, VUE: 8, START: 9, HAUT: 12, BAS: 13, GAUCHE: 14, DROITE: 15 };
 const FLECHES = new Map([
@@ -127,7 +128,7 @@ function brancher() {
   for (const b of appuyes(manettes)) tenus.set(b, Infinity);
   if (!lireJson(localStorage, CLES.manette, false)) {
     ecrireJson(localStorage, CLES.manette, true);
-    annoncer('Manette : A jouer, B retour, X fiche, Y favori, Start actions, LB et RB pages, Vue plein écran.',
+    annoncer(fr`Manette : A jouer, B retour, X fiche, Y favori, Start actions, LB et RB pages, Vue plein écran.`,
       false, 8000);
   }
   lecture = requestAnimationFrame(lire);
