@@ -5,7 +5,7 @@ import { surAction } from './actions.js';
 import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cartes.js';
 import { sousWindows } from './chemins.js';
 import { viserLesJeux } from './deplacements.js';
-import { brancherRecherche, element, icone } from './dom.js';
+import { brancherRecherche, brancherVolet, element, icone } from './dom.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
 import { CLES, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
@@ -51,6 +51,10 @@ export async function initBibliotheque() {
       nombreDeMasques(caches));
     const filtre = mots || origine.value || favorisSeulement.checked;
     afficherRecents(filtre ? [] : jeux.filter((jeu) => !m.has(jeu.executable)));
+    document.getElementById('resume-filtres').textContent = [
+      tri.selectedOptions[0]?.textContent + (inverse() ? ' ↑' : ''),
+      origine.value, favorisSeulement.checked ? 'favoris' : '',
+    ].filter(Boolean).join(' · ');
     document.getElementById('premier-lancement').hidden = jeux.length > 0;
   };
   // In the background (coming back), the cards stay as they are until the
@@ -81,6 +85,7 @@ export async function initBibliotheque() {
 
   document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
+  brancherVolet(document.getElementById('bouton-filtres'), document.getElementById('panneau-filtres'));
   // Down from the search field to the games it found.
   recherche.addEventListener('keydown', (e) => {
     if (e.key === 'ArrowDown' && !e.altKey && viserLesJeux()) e.preventDefault();

@@ -58,6 +58,26 @@ export function brancherRecherche(recherche, afficher) {
   });
 }
 
+// A button that shows the panel under it, or hides it; Escape (back to the
+// button), a click elsewhere and the focus leaving both close it.
+export function brancherVolet(bouton, panneau) {
+  const montrer = (oui) => {
+    panneau.hidden = !oui;
+    bouton.setAttribute('aria-expanded', String(oui));
+  };
+  const volet = bouton.parentElement;
+  bouton.addEventListener('click', () => montrer(panneau.hidden));
+  volet.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || panneau.hidden) return;
+    e.preventDefault();
+    e.stopPropagation();
+    montrer(false);
+    bouton.focus();
+  });
+  volet.addEventListener('focusout', (e) => { if (!volet.contains(e.relatedTarget)) montrer(false); });
+  document.addEventListener('pointerdown', (e) => { if (!volet.contains(e.target)) montrer(false); });
+}
+
 export function ligneListe(titre, sousTitre, lien) {
   const li = element('li', 'ligne');
   const nom = lien ? element('a', 'nom', titre) : element('span', 'nom', titre);

@@ -990,14 +990,28 @@ TEST_F(PageTest, LeClavierVaDeCarteEnCarte) {
       {"BODY", evaluer("document.body.textContent.trim()")},
   };
   for (const json& attendu : parcours) EXPECT_EQ(va(GDK_KEY_Tab, attendu), attendu);
-  // Back to the row from the toolbar: its one stop, at the card last in focus.
-  executer(
-      "document.querySelectorAll('#jeux-recents .selection')[1].focus();"
-      "document.querySelector('[data-action=actualiser]').focus();");
+  // From the top of the library, its search field ("/", or the skip link
+  // to the content and Tab), the first card is three Tab presses away: sort
+  // and filters are one button, then Refresh, then the row, at the card last
+  // in focus.
+  executer("document.querySelectorAll('#jeux-recents .selection')[1].focus();");
+  fenetre_->appuyer(GDK_KEY_slash);
+  ASSERT_TRUE(attendre_vrai("document.activeElement.id === 'recherche'"));
+  const json filtres = json::array({"BUTTON", "Trier et filtrerNom"});
+  EXPECT_EQ(va(GDK_KEY_Tab, filtres), filtres);
+  EXPECT_EQ(va(GDK_KEY_Tab, json::array({"BUTTON", "Actualiser"})), json::array({"BUTTON", "Actualiser"}));
   const json portal = json::array({"rangee", "Portal 2", "selection"});
   EXPECT_EQ(va(GDK_KEY_Tab, portal), portal);
-  EXPECT_EQ(va(GDK_KEY_Tab, json::array({"BUTTON", "Actualiser"}), GDK_SHIFT_MASK),
-            json::array({"BUTTON", "Actualiser"}));
+  // The button opens its panel, whose fields come next; Escape closes it, back to the button.
+  executer("document.getElementById('bouton-filtres').focus();");
+  fenetre_->appuyer(GDK_KEY_Return);
+  ASSERT_TRUE(attendre_vrai("!document.getElementById('panneau-filtres').hidden"));
+  fenetre_->capture("page-trier-et-filtrer");
+  EXPECT_EQ(va(GDK_KEY_Tab, json::array({"SELECT", "NomDernière partieTemps de jeuSteam, puis ajoutés à la main"}))[0],
+            "SELECT");
+  EXPECT_EQ(va(GDK_KEY_Escape, filtres), filtres);
+  EXPECT_EQ(evaluer("document.getElementById('panneau-filtres').hidden"), true);
+  executer("document.querySelector('[data-action=actualiser]').focus();");
 
   // Arrows: along the row, down into the grid at the nearest column, and back up.
   va(GDK_KEY_Tab, portal);
