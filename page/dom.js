@@ -59,7 +59,7 @@ export function brancherRecherche(recherche, afficher) {
 }
 
 // A button that shows the panel under it, or hides it; Escape (back to the
-// button), a click elsewhere and the focus leaving both close it.
+// button), a click elsewhere and the focus moving on close it.
 export function brancherVolet(bouton, panneau) {
   const montrer = (oui) => {
     panneau.hidden = !oui;
@@ -74,7 +74,11 @@ export function brancherVolet(bouton, panneau) {
     montrer(false);
     bouton.focus();
   });
-  volet.addEventListener('focusout', (e) => { if (!volet.contains(e.relatedTarget)) montrer(false); });
+  // To another element of the page only: a list's drop-down, drawn by the
+  // toolkit, takes the focus out of the page while the player chooses.
+  volet.addEventListener('focusout', (e) => {
+    if (e.relatedTarget && !volet.contains(e.relatedTarget)) montrer(false);
+  });
   document.addEventListener('pointerdown', (e) => { if (!volet.contains(e.target)) montrer(false); });
 }
 

@@ -1011,6 +1011,12 @@ TEST_F(PageTest, LeClavierVaDeCarteEnCarte) {
             "SELECT");
   EXPECT_EQ(va(GDK_KEY_Escape, filtres), filtres);
   EXPECT_EQ(evaluer("document.getElementById('panneau-filtres').hidden"), true);
+  // A click elsewhere closes it too; a click in it does not.
+  cliquer("#bouton-filtres");
+  executer("document.getElementById('tri').dispatchEvent(new PointerEvent('pointerdown', {bubbles: true}));");
+  EXPECT_EQ(evaluer("document.getElementById('panneau-filtres').hidden"), false);
+  executer("document.getElementById('contenu').dispatchEvent(new PointerEvent('pointerdown', {bubbles: true}));");
+  EXPECT_EQ(evaluer("document.getElementById('panneau-filtres').hidden"), true);
   executer("document.querySelector('[data-action=actualiser]').focus();");
 
   // Arrows: along the row, down into the grid at the nearest column, and back up.
