@@ -54,12 +54,25 @@ function changerDePage(sens) {
   location.href = `${suivante}.html`;
 }
 
+// Away from the cards (a game's page, the history, the settings): the D-pad
+// goes from one of the page's controls to the next, in their order, from
+// the page's main button.
+function deplacerParmiLesCommandes(fleche) {
+  const commandes = [...document.querySelectorAll('main :is(button, a[href], input, select):not([disabled])')]
+    .filter((e) => e.offsetParent !== null);
+  const i = commandes.indexOf(document.activeElement);
+  const pas = fleche === 'ArrowUp' || fleche === 'ArrowLeft' ? -1 : 1;
+  const cible = i < 0 ? document.querySelector('main .principal') ?? commandes[0]
+    : commandes[Math.max(0, Math.min(commandes.length - 1, i + pas))];
+  cible?.focus();
+}
+
 function agir(b) {
   const fleche = FLECHES.get(b);
   const carte = carteEnFocus();
   if (fleche) {
     if (carte || menuOuvert()) touche(fleche);
-    else viserLesJeux();
+    else if (!viserLesJeux()) deplacerParmiLesCommandes(fleche);
     return;
   }
   const dialogueOuvert = document.querySelector('dialog[open]');

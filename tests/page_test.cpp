@@ -1243,18 +1243,26 @@ TEST_F(PageTest, UneManetteConduitLaBibliothequeLaFicheEtLeMenu) {
   pause(0.5);
   EXPECT_EQ(test::Monde::lire(test::journal_des_lancements()), celeste);
 
-  // X opens its page; there, Y is its favourite button and B goes back.
+  // X opens its page; there, Y is its favourite button, the D-pad moves
+  // between its buttons and B goes back.
   vers(2, "game-detail.html");
   ASSERT_TRUE(attendre_vrai("!document.getElementById('fiche').hidden"));
   EXPECT_EQ(evaluer("document.getElementById('fiche-nom').textContent"), "Celeste");
   EXPECT_EQ(evaluer("document.getElementById('annonce').hidden"), true) << "the buttons shown again";
   bouton(3);
   EXPECT_TRUE(attendre_vrai("document.querySelector('[data-action=favori]').getAttribute('aria-pressed') === 'true'"));
+  // The D-pad goes from its main button to the next; A presses it.
+  bouton(13);
+  EXPECT_TRUE(attendre_vrai("document.activeElement.dataset.action === 'jouer'"));
+  bouton(15);
+  EXPECT_TRUE(attendre_vrai("document.activeElement.dataset.action === 'favori'"));
+  bouton(0);
+  EXPECT_TRUE(attendre_vrai("document.querySelector('[data-action=favori]').getAttribute('aria-pressed') === 'false'"));
   vers(1, "index.html");
 
   // RB and LB go from page to page; unplugged, the page stops reading it.
   vers(5, "favorites.html");
-  EXPECT_TRUE(attendre_cartes(2));
+  EXPECT_TRUE(attendre_cartes(1));
   vers(4, "index.html");
   executer("manette.debrancher();");
   pause(0.2);
