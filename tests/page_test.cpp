@@ -60,6 +60,17 @@ class PageTest : public test::TestDeFenetre {
     test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   }
 
+  // `n` games added by hand, "Jeu 01" to "Jeu <n>", each with its program,
+  // in place of those of SetUp.
+  void stocker_jeux_numerotes(int n) {
+    std::vector<std::pair<std::string, std::string>> jeux;
+    for (int i = 1; i <= n; ++i) {
+      const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
+      test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
+      jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
+    }
+    stocker_jeux_perso(jeux);
+  }
   // Waits until the library or favourites grid shows `n` cards.
   bool attendre_cartes(int n) {
     return attendre_vrai("document.querySelectorAll('#jeux .carte').length === " + std::to_string(n));
@@ -545,13 +556,7 @@ TEST_F(PageTest, UnClicOuvreLaFicheUnDoubleClicJoueUneSeuleFois) {
 }
 
 TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
-  std::vector<std::pair<std::string, std::string>> jeux;
-  for (int i = 1; i <= 60; ++i) {
-    const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
-    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
-    jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
-  }
-  stocker_jeux_perso(jeux);
+  stocker_jeux_numerotes(60);
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '63 jeux'"));
   // Only the cards in and near view are in the page; they come as it scrolls.
@@ -694,12 +699,7 @@ TEST_F(PageTest, LeMenuDUneCarteMasqueUnJeuQueLesReglagesRendent) {
 // Refreshing again and again leaves the page as it was: the same elements,
 // the same cards (with their decoded covers), only those near the view.
 TEST_F(PageTest, LesActualisationsNeFontPasGrandirLaPage) {
-  std::vector<std::pair<std::string, std::string>> jeux;
-  for (int i = 1; i <= 150; ++i) {
-    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + std::to_string(i) + ".exe", "MZ");
-    jeux.emplace_back("Jeu " + std::to_string(i), R"(C:\Beaucoup\)" + std::to_string(i) + ".exe");
-  }
-  stocker_jeux_perso(jeux);
+  stocker_jeux_numerotes(150);
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '153 jeux'"));
   const std::string actualiser =
@@ -947,13 +947,7 @@ TEST_F(PageTest, ClavierEtFenetreEtroite) {
 // to the other, a card's own buttons come after it, and the focus never
 // looks like the hover.
 TEST_F(PageTest, LeClavierVaDeCarteEnCarte) {
-  std::vector<std::pair<std::string, std::string>> jeux;
-  for (int i = 1; i <= 60; ++i) {
-    const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
-    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
-    jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
-  }
-  stocker_jeux_perso(jeux);
+  stocker_jeux_numerotes(60);
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '63 jeux'"));
   ASSERT_TRUE(attendre_vrai("document.querySelectorAll('#jeux-recents .carte').length === 2"));
@@ -1154,13 +1148,7 @@ constexpr const char* kManetteFactice = R"js(
 )js";
 
 TEST_F(PageTest, UneManetteConduitLaBibliothequeLaFicheEtLeMenu) {
-  std::vector<std::pair<std::string, std::string>> jeux;
-  for (int i = 1; i <= 30; ++i) {
-    const std::string numero = (i < 10 ? "0" : "") + std::to_string(i);
-    test::Monde::ecrire(monde_.drive_c() + "/Beaucoup/" + numero + ".exe", "MZ");
-    jeux.emplace_back("Jeu " + numero, R"(C:\Beaucoup\)" + numero + ".exe");
-  }
-  stocker_jeux_perso(jeux);
+  stocker_jeux_numerotes(30);
   std::error_code ignore;
   fs::remove(test::journal_des_lancements(), ignore);
   ouvrir();
