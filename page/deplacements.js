@@ -26,7 +26,7 @@ const milieu = (carte) => {
   return cadre.left + cadre.width / 2;
 };
 
-// The row's card or the grid's column nearest to `x`, a point in the window.
+// The row's card nearest to `x`, a point in the window.
 function plusProcheDansRangee(rangee, x) {
   let meilleure = null;
   for (const carte of rangee.children) {
@@ -35,6 +35,7 @@ function plusProcheDansRangee(rangee, x) {
   return meilleure;
 }
 
+// The grid's column nearest to `x`.
 function colonneLaPlusProche(x) {
   const g = grille.geometrie;
   const gauche = grille.liste.getBoundingClientRect().left;
@@ -56,7 +57,7 @@ function deplacerDansRangee(carte, rangee, touche) {
     case 'ArrowDown':
     case 'PageDown':
       if (!grille || grille.jeux.length === 0) return true;
-      grille.geometrie ?? grille.mesurer();
+      if (!grille.geometrie) grille.mesurer();
       return viserDansGrille(colonneLaPlusProche(milieu(carte)));
     default: return touche === 'ArrowUp' || touche === 'PageUp';
   }

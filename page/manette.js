@@ -54,15 +54,16 @@ function changerDePage(sens) {
   location.href = `${suivante}.html`;
 }
 
-// Away from the cards (a game's page, the history, the settings): the D-pad
-// goes from one of the page's controls to the next, in their order, from
-// the page's main button.
+// Away from the cards (a game's page, the history, the settings, a dialog):
+// the D-pad goes from one of the controls to the next, in their order, from
+// the main button.
 function deplacerParmiLesCommandes(fleche) {
-  const commandes = [...document.querySelectorAll('main :is(button, a[href], input, select):not([disabled])')]
+  const cadre = document.querySelector('dialog[open]') ?? document.querySelector('main');
+  const commandes = [...cadre.querySelectorAll(':is(button, a[href], input, select):not([disabled])')]
     .filter((e) => e.offsetParent !== null);
   const i = commandes.indexOf(document.activeElement);
   const pas = fleche === 'ArrowUp' || fleche === 'ArrowLeft' ? -1 : 1;
-  const cible = i < 0 ? document.querySelector('main .principal') ?? commandes[0]
+  const cible = i < 0 ? cadre.querySelector('.principal') ?? commandes[0]
     : commandes[Math.max(0, Math.min(commandes.length - 1, i + pas))];
   cible?.focus();
 }
@@ -72,7 +73,7 @@ function agir(b) {
   const carte = carteEnFocus();
   if (fleche) {
     if (carte || menuOuvert()) touche(fleche);
-    else if (!viserLesJeux()) deplacerParmiLesCommandes(fleche);
+    else if (document.querySelector('dialog[open]') || !viserLesJeux()) deplacerParmiLesCommandes(fleche);
     return;
   }
   const dialogueOuvert = document.querySelector('dialog[open]');

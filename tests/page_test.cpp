@@ -1252,6 +1252,13 @@ TEST_F(PageTest, UneManetteConduitLaBibliothequeLaFicheEtLeMenu) {
   vers(5, "favorites.html");
   EXPECT_TRUE(attendre_cartes(1));
   vers(4, "index.html");
+  // In a dialog, the D-pad goes from field to field and B closes it.
+  cliquer(".entete [data-action=ajouter]");
+  ASSERT_TRUE(attendre_vrai("document.activeElement.name === 'nom'"));
+  bouton(13);
+  EXPECT_TRUE(attendre_vrai("document.activeElement.name === 'chemin'"));
+  bouton(1);
+  EXPECT_TRUE(attendre_vrai("!document.querySelector('dialog[open]')"));
   executer("manette.debrancher();");
   pause(0.2);
   const int lectures = evaluer("manette.lectures");
