@@ -65,7 +65,8 @@ export const jeuDeLaCarte = (carte) => jeuDeCarte.get(carte);
 // Enter and its Play button (shown on hover and focus) start the game; its
 // « … » button, a right click, the menu key and Shift+F10 open its menu
 // (brancherCartes). Its list gives it the Tab stop or not; its own buttons
-// are Tab stops only while the focus is in it.
+// are Tab stops only while the focus is in it. `details`: the texts under
+// its name (the origin and time, or in the recent row the date).
 function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
   const carte = element('li', 'carte');
   carte.dataset.executable = jeu.executable;
@@ -75,12 +76,12 @@ function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
   selection.tabIndex = -1;
   selection.dataset.action = 'fiche-carte';
   // Read as a player sees it: the name, the origin, the time played.
-  const nomLu = [jeu.nom, ...details.split(' · ').filter(Boolean), ...(estFavori ? ['favori'] : [])].join(', ');
+  const nomLu = [jeu.nom, ...details, ...(estFavori ? ['favori'] : [])].join(', ');
   selection.setAttribute('aria-label', nomLu);
   selection.setAttribute('aria-describedby', 'aide-cartes');
   const nom = element('span', 'nom', jeu.nom);
   nom.title = jeu.nom;  // the whole name, when the card cuts it short
-  selection.append(couverture(jeu), nom, element('span', 'details', details));
+  selection.append(couverture(jeu), nom, element('span', 'details', details.join(' · ')));
   const zone = element('div', 'zone-jouer');
   const bouton = element('button', 'jouer');
   bouton.type = 'button';
@@ -199,7 +200,7 @@ const cleDeCarte = (jeu) => JSON.stringify([jeu.nom, jeu.plateforme, jeu.executa
 function detailsDeCarte(jeu) {
   const ici = lancesAffiches.get(jeu.executable) ?? 0;
   const temps = heures(jeu) === 0 && !(jeu.dernier_lancement > 0) && ici > 0 ? lanceLe(ici) : tempsDeJeu(jeu);
-  return [jeu.plateforme, temps].filter(Boolean).join(' · ');
+  return [jeu.plateforme, temps].filter(Boolean);
 }
 
 // `note` follows the count of games shown (hidden games, for one).
@@ -254,7 +255,7 @@ export function afficherRecents(jeux) {
   rangee.replaceChildren(...recents.map((jeu) => {
     const quand = datePartie(dernierePartie(jeu, dates));
     const cle = cleDeCarte(jeu) + quand;
-    const carte = avant.get(cle) ?? carteJeu(jeu, favorisAffiches.has(jeu.executable), quand);
+    const carte = avant.get(cle) ?? carteJeu(jeu, favorisAffiches.has(jeu.executable), [quand]);
     cartesRecentes.set(cle, carte);
     return carte;
   }));
