@@ -52,26 +52,90 @@ TEST_F(StatistiquesTest, BlocsEtEntrees) {
                           {"10", "\"Playtime\"\t\t\"90\"\n\"LastPlayed\"\t\t\"1700000000\""},
                           {"20", "\"Playtime\" \"135\""},  // no LastPlayed
                           {"30", "\"LastPlayed\"\"5\""},   // no Playtime; no white space needed
-                          {"40", "\"cloud\" { \"q\" \"1\" }\n\"Playtime\" \"600\""},  // nested section first
-                          {"50", "\"Playtime2wks\" \"60\" \"Playtime\" \"60\""},      // a longer key does not count
-                          {"60", "\"Playtime\" \"99999999999999999999999\""},         // beyond 64 bits
+                          {"40", "\"cloud\" { \"Playtime\" \"1\" }\n\"Playtime\" \"600\""},  // nested section first
+                          {"50", "\"Playtime2wks\" \"60\" \"Playtime\" \"60\""},  // a longer key does not count
+                          {"60", "\"Playtime\" \"99999999999999999999999\""},     // beyond 64 bits
+                          {"70", "\"playtime\" \"60\" \"Playtime\" \"x\" \"Playtime\" \"120\""},  // case, digits
                       }));
   const SteamData d = lire();
   EXPECT_EQ(stats(d, "10"), "1.5h/1700000000");
   EXPECT_EQ(stats(d, "20"), "2.2h/0");
   EXPECT_EQ(stats(d, "30"), "0h/5");
-  EXPECT_EQ(stats(d, "40"), "0h/0");
+  EXPECT_EQ(stats(d, "40"), "10.0h/0");  // the block's own entry, not the nested section's
   EXPECT_EQ(stats(d, "50"), "1.0h/0");
   EXPECT_EQ(stats(d, "60"), "0h/0");
+  EXPECT_EQ(stats(d, "70"), "2.0h/0");
 }
 
-TEST_F(StatistiquesTest, LUtilisateurListeEnDernierGagne) {
-  utilisateur("222", test::texte_localconfig({{"10", "\"LastPlayed\" \"9\""}}));
-  utilisateur("111", test::texte_localconfig({{"10", "\"Playtime\" \"600\" \"LastPlayed\" \"7\""}}));
+// A localconfig.vdf as Steam writes it holds many digit-named sections that
+// are not statistics, and spells its section names in either case: only
+// Software/Valve/Steam/apps holds play time, each block read whole.
+TEST_F(StatistiquesTest, SeulsLesAppsDeSteamSontDesStatistiques) {
+  utilisateur("1001", R"("UserLocalConfigStore"
+{
+	"friends"
+	{
+		"1245208"	{ "name"	"ami" "Playtime" "1" }
+	}
+	"Software"
+	{
+		"valve"
+		{
+			"Steam"
+			{
+				"Apps"
+				{
+					"1245620"
+					{
+						"LastPlayed"		"1711111111"
+						"Playtime2wks"		"120"
+						"cloud"
+						{
+							"last_sync_state"		"synchronized"
+						}
+						"autocloud"		{ "lastlaunch" "1711111111" }
+						"Playtime"		"19800"	// ELDEN RING: 330 hours, after two nested sections
+					}
+					"4000"
+					{
+						"Playtime"	"4440" [$WIN32]
+						"LastPlayed"	"1700000000"
+					}
+					"570"		{ "cloud" { "quota" "1" } }
+				}
+			}
+		}
+	}
+	"depots"	{ "1245620" { "CDN" { "x" "y" } "Playtime" "5" } }
+	"controller_config"	{ "570" { "Playtime" "7" } }
+	"apps"	{ "4000" { "OverlayAppEnable" "1" "Playtime" "9" } }
+})");
+  const SteamData d = lire();
+  EXPECT_EQ(stats(d, "1245620"), "330.0h/1711111111");
+  EXPECT_EQ(stats(d, "4000"), "74.0h/1700000000");
+  EXPECT_EQ(stats(d, "570"), "0h/0");
+  EXPECT_EQ(stats(d, "1245208"), "absent");  // a friend's account id
+}
+
+// Without that tree, every digit-named block counts and ends at its first
+// closing brace, the later block of an app replacing the earlier.
+TEST_F(StatistiquesTest, HorsDeLArbreChaqueBlocCompte) {
+  utilisateur("1", "\"10\" { \"Playtime\" \"60\" } \"10\" { \"LastPlayed\" \"4\" }\n"
+                   "\"20\" { \"cloud\" { \"q\" \"1\" } \"Playtime\" \"600\" }");
+  const SteamData d = lire();
+  EXPECT_EQ(stats(d, "10"), "0h/4");
+  EXPECT_EQ(stats(d, "20"), "0h/0");
+}
+
+// Several accounts on one PC: a game's time is the sum of theirs, its last
+// play the latest, whatever order the accounts are listed in.
+TEST_F(StatistiquesTest, LesComptesSAjoutent) {
+  utilisateur("222", test::texte_localconfig({{"10", "\"LastPlayed\" \"9\""}, {"20", "\"Playtime\" \"1200\""}}));
+  utilisateur("111", test::texte_localconfig({{"10", "\"Playtime\" \"6960\" \"LastPlayed\" \"7\""}}));
   test::Monde::ecrire(userdata() + "/ac.txt", "un fichier, pas un utilisateur");
-  // Users come in Windows' listing order, by name; the later user's block
-  // replaces the entry whole, even without a play time.
-  EXPECT_EQ(stats(lire(), "10"), "0h/9");
+  const SteamData d = lire();
+  EXPECT_EQ(stats(d, "10"), "116.0h/9");
+  EXPECT_EQ(stats(d, "20"), "20.0h/0");
 }
 
 TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
@@ -80,6 +144,8 @@ TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
   const SteamData d = lire();
   EXPECT_EQ(stats(d, "10"), "1.0h/0");
   EXPECT_EQ(stats(d, "20"), "2.0h/0");
+  utilisateur("1", test::texte_localconfig({{"30", "\"Play\xFFtime\" \"6" "\xC3" "0\""}}));
+  EXPECT_EQ(stats(lire(), "30"), "1.0h/0");
 }
 
 TEST_F(StatistiquesTest, UnFichierIllisibleGardeCeQuiEstLu) {

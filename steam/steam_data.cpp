@@ -1,5 +1,8 @@
 #include "steam/steam_data.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace kestravon {
 
 namespace {
@@ -37,7 +40,7 @@ void SteamData::agrandir() {
   }
 }
 
-void SteamData::remplacer(std::string_view app_id, const StatsJeu& stats) {
+StatsJeu& SteamData::place(std::string_view app_id) {
   if ((taille_ + 1) * 4 > cases_.size() * 3) agrandir();  // at most three quarters full
   const std::uint32_t empreinte = empreinte_de(app_id);
   Case& c = cases_[chercher(app_id, empreinte)];
@@ -48,7 +51,15 @@ void SteamData::remplacer(std::string_view app_id, const StatsJeu& stats) {
     ids_ += '\0';  // app ids are digits: a NUL ends each one
     ++taille_;
   }
-  c.stats = stats;
+  return c.stats;
+}
+
+void SteamData::remplacer(std::string_view app_id, const StatsJeu& stats) { place(app_id) = stats; }
+
+void SteamData::cumuler(std::string_view app_id, const StatsJeu& stats) {
+  StatsJeu& s = place(app_id);
+  s.minutes = stats.minutes > UINT64_MAX - s.minutes ? UINT64_MAX : s.minutes + stats.minutes;
+  s.dernier_lancement = std::max(s.dernier_lancement, stats.dernier_lancement);
 }
 
 const StatsJeu* SteamData::trouver(std::string_view app_id) const {

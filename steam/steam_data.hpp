@@ -23,6 +23,18 @@ class SteamData {
   // are compared as text.
   void remplacer(std::string_view app_id, const StatsJeu& stats);
 
+  // Adds another account's statistics of the app: the minutes summed (held
+  // at the largest value rather than wrapping), the latest last-played value.
+  void cumuler(std::string_view app_id, const StatsJeu& stats);
+
+  // Calls `f(app_id, stats)` for every entry, in no particular order.
+  template <class F>
+  void pour_chaque(F&& f) const {
+    for (const Case& c : cases_) {
+      if (c.empreinte != 0) f(std::string_view(ids_.c_str() + c.debut), c.stats);
+    }
+  }
+
   // The app's statistics, or nullptr.
   const StatsJeu* trouver(std::string_view app_id) const;
 
@@ -37,6 +49,8 @@ class SteamData {
   };
 
   std::size_t chercher(std::string_view app_id, std::uint32_t empreinte) const;
+  // The app's slot, a new one (stats zero) when it had none.
+  StatsJeu& place(std::string_view app_id);
   void agrandir();
 
   std::vector<Case> cases_;

@@ -54,7 +54,7 @@ TEST_F(CliTest, ScanDUneInstallationSteam) {
     par_manifeste[manifeste] = {bibliotheque, app_id, nom,
                                 bibliotheque + R"(\steamapps\common\)" + dossier + "\\" + exe_windows};
   }
-  // Two users; where both played a game, the one listed last wins.
+  // Two users; where both played a game, their times add up and the later play counts.
   const std::string userdata = monde_.natif(steam) + "/userdata";
   Monde::ecrire(userdata + "/11111/config/localconfig.vdf",
                 texte_localconfig(
@@ -63,7 +63,7 @@ TEST_F(CliTest, ScanDUneInstallationSteam) {
                 texte_localconfig({{"1003", "\"Playtime\" \"720\" \"LastPlayed\" \"1710000000\""},
                                    {"1006", "\"LastPlayed\" \"1600000000\""}}));
   const std::map<std::string, std::pair<std::string, int>> stats = {
-      {"1000", {"1.5h", 1700000000}}, {"1003", {"12.0h", 1710000000}}, {"1006", {"0h", 1600000000}}};
+      {"1000", {"1.5h", 1700000000}}, {"1003", {"12.2h", 1710000000}}, {"1006", {"0h", 1600000000}}};
 
   json attendu = json::array();
   for (const auto& bibliotheque : bibliotheques) {

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   Monde::ecrire(ssd + "/appmanifest_x.acf", texte_manifeste("", "Sans identifiant", "SansId"));
   Monde::ecrire(ssd + "/common/SansId/SansId.EXE", "MZ");
 
-  // Both users played 440: the one listed last (22222) wins, though made first.
+  // Both users played 440: their times add up, whichever is listed first.
   Monde::ecrire(steam + "/userdata/22222/config/localconfig.vdf",
                 texte_localconfig(
                     {{"570", "\t\t\t\t\t\t\"Playtime\"\t\t\"720\""}, {"440", "\t\t\t\t\t\t\"Playtime\"\t\t\"45\""}}));
