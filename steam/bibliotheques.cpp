@@ -1,13 +1,17 @@
 #include "steam/bibliotheques.hpp"
 
+#include <charconv>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
 #include "platform/platform.hpp"
+#include "steam/appinfo.hpp"
 #include "steam/executable.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "steam/outils_steam.hpp"
 #include "steam/statistiques.hpp"
 #include "texte/ascii.hpp"
 #include "texte/utf8.hpp"
@@ -47,26 +51,92 @@ bool est_manifeste(std::string_view nom) {
          finit_sans_casse_ascii(nom, kFin);
 }
 
-// One manifest's record, appended to `jeux_bruts`; nothing when the manifest
-// is incomplete or its game has no acceptable executable.
-void lire_manifeste(const std::string& steamapps, const std::string& manifeste, bool native,
-                    const SteamData& steam_data, CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts,
-                    platform::Tampon& tampon) {
-  const std::string_view texte = lire_utf8_strict(joindre_chemin(steamapps, manifeste), tampon);
+// What an app manifest says of its game.
+struct Manifeste {
+  std::string steamapps;  // the library's steamapps folder
+  std::string nom;
+  std::string dossier;  // the install folder's name
+  std::optional<std::string> app_id;
+};
+
+// The manifest's entries; nullopt when it lacks a name or an install folder.
+std::optional<Manifeste> lire_manifeste(const std::string& steamapps, const std::string& fichier,
+                                        platform::Tampon& tampon) {
+  const std::string_view texte = lire_utf8_strict(joindre_chemin(steamapps, fichier), tampon);
   const auto nom = chercher_entree(texte, kName);
   const auto dossier = chercher_entree(texte, kInstallDir);
-  if (!nom || !dossier || !est_nom_de_dossier(dossier->valeur)) return;
+  if (!nom || !dossier || !est_nom_de_dossier(dossier->valeur)) return std::nullopt;
   const auto app_id = chercher_entree(texte, kAppId);
+  return Manifeste{steamapps, std::string(nom->valeur), std::string(dossier->valeur),
+                   app_id ? std::optional<std::string>(app_id->valeur) : std::nullopt};
+}
+
+// Every library's manifests, in the libraries' order and each library's
+// listing order; a manifest that cannot be read is passed over.
+std::vector<Manifeste> lire_manifestes(const std::string& steam_path) {
+  std::vector<Manifeste> manifestes;
+  platform::Tampon tampon;  // shared by the manifests: one allocation for the scan
+  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam_path)) {
+    const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
+    std::optional<std::vector<platform::Entree>> entrees;
+    try {
+      entrees = platform::lister(steamapps);
+    } catch (const platform::Erreur&) {
+      // A library that cannot be listed yields no game.
+    }
+    if (!entrees) continue;
+    for (const auto& entree : *entrees) {
+      if (!est_manifeste(entree.nom)) continue;
+      try {
+        if (auto m = lire_manifeste(steamapps, entree.nom, tampon)) manifestes.push_back(std::move(*m));
+      } catch (const std::exception&) {
+        // This manifest alone is skipped.
+      }
+    }
+  }
+  return manifestes;
+}
+
+// The manifest's app id as appinfo.vdf holds it: a number of 32 bits, not 0.
+std::optional<std::uint32_t> app_id_numerique(const Manifeste& m) {
+  std::uint32_t id = 0;
+  if (!m.app_id) return std::nullopt;
+  const char* fin = m.app_id->data() + m.app_id->size();
+  if (std::from_chars(m.app_id->data(), fin, id).ptr != fin || id == 0) return std::nullopt;
+  return id;
+}
+
+std::unordered_set<std::uint32_t> app_ids_de(const std::vector<Manifeste>& manifestes) {
+  std::unordered_set<std::uint32_t> ids;
+  for (const Manifeste& m : manifestes) {
+    if (const auto id = app_id_numerique(m)) ids.insert(*id);
+  }
+  return ids;
+}
+
+const AppSteam* app_de(const AppInfo& apps, const Manifeste& m) {
+  const auto id = app_id_numerique(m);
+  const auto it = id ? apps.find(*id) : apps.end();
+  return it == apps.end() ? nullptr : &it->second;
+}
+
+// The manifest's record, appended to `jeux_bruts`; nothing when Steam lists
+// the app as no game, or its game has no acceptable executable.
+void ajouter_jeu(const Manifeste& m, const AppSteam* app, bool native, const SteamData& steam_data,
+                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
+  if (app ? n_est_pas_un_jeu(*app) : est_outil_de_steam(m.app_id.value_or(""), m.dossier)) return;
 
   // Nothing at `common` and nothing to list there come to the same: no
-  // executable, no record. The walk's first listing tells, without a stat.
-  const std::string common = joindre_chemin(joindre_chemin(steamapps, "common"), dossier->valeur);
-  auto executable = choisir_executable(common, chemins_traites, native);
+  // executable, no record. The first listing tells, without a stat.
+  const std::string common = joindre_chemin(joindre_chemin(m.steamapps, "common"), m.dossier);
+  std::optional<std::string> executable;
+  if (app) executable = choisir_programme_de_steam(common, programmes_windows(*app), chemins_traites);
+  if (!executable) executable = choisir_executable(common, chemins_traites, native);
   if (!executable) return;
 
-  const StatsJeu* stats = app_id ? steam_data.trouver(app_id->valeur) : nullptr;
-  jeux_bruts.push_back(creer_jeu(std::string(nom->valeur), kPlateformeSteam, std::move(*executable),
-                                 app_id ? url_banniere_steam(app_id->valeur) : url_banniere_avatar(nom->valeur),
+  const StatsJeu* stats = m.app_id ? steam_data.trouver(*m.app_id) : nullptr;
+  jeux_bruts.push_back(creer_jeu(m.nom, kPlateformeSteam, std::move(*executable),
+                                 m.app_id ? url_banniere_steam(*m.app_id) : url_banniere_avatar(m.nom),
                                  formater_temps_de_jeu(stats ? stats->minutes : 0),
                                  stats ? stats->dernier_lancement : 0));
 }
@@ -89,23 +159,16 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
 
 void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
                                  CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
-  platform::Tampon tampon;  // shared by the manifests: one allocation for the scan
-  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam.chemin)) {
-    const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
-    std::optional<std::vector<platform::Entree>> entrees;
+  const std::vector<Manifeste> manifestes = lire_manifestes(steam.chemin);
+  // Read once, for the installed apps alone: the file holds every app the
+  // client has ever seen.
+  const AppInfo apps =
+      lire_appinfo(joindre_chemin(joindre_chemin(steam.chemin, "appcache"), "appinfo.vdf"), app_ids_de(manifestes));
+  for (const Manifeste& m : manifestes) {
     try {
-      entrees = platform::lister(steamapps);
-    } catch (const platform::Erreur&) {
-      // A library that cannot be listed yields no game.
-    }
-    if (!entrees) continue;
-    for (const auto& entree : *entrees) {
-      if (!est_manifeste(entree.nom)) continue;
-      try {
-        lire_manifeste(steamapps, entree.nom, steam.native, steam_data, chemins_traites, jeux_bruts, tampon);
-      } catch (const std::exception&) {
-        // This manifest alone is skipped; the records already appended stay.
-      }
+      ajouter_jeu(m, app_de(apps, m), steam.native, steam_data, chemins_traites, jeux_bruts);
+    } catch (const std::exception&) {
+      // This game alone is skipped; the records already appended stay.
     }
   }
 }

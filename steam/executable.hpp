@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/jeu.hpp"
 
@@ -19,7 +20,19 @@ namespace kestravon {
 // (platform::est_programme_natif), shared libraries ("*.so*") and anything
 // under a runtime's or library's folder ("lib", "lib64", "*runtime*",
 // "jre*") aside.
+// A 32-bit program found first gives way to its 64-bit twin in the same
+// install folder (the same names but for a 32/64 mark: "x64\Jeu.exe",
+// "Jeu_x64.exe", "Win64\Jeu-Win64.exe"), as 64-bit Windows starts it.
 std::optional<std::string> choisir_executable(const std::string& common, CheminsTraites& chemins_traites,
                                               bool bibliotheque_native);
+
+// The first of `programmes`, the executables Steam's own launch entries name
+// relative to `common` ("\" or "/" between names, any letter case), that is
+// a regular file there and that the walk's rejections let through (the
+// words of the whole path, the helpers); also added to `chemins_traites`.
+// nullopt when there is none.
+std::optional<std::string> choisir_programme_de_steam(const std::string& common,
+                                                      const std::vector<std::string>& programmes,
+                                                      CheminsTraites& chemins_traites);
 
 }  // namespace kestravon

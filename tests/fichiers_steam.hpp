@@ -1,8 +1,10 @@
 // Steam's files as the Steam client writes them, for test worlds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace kestravon::test {
@@ -16,5 +18,21 @@ std::string texte_libraryfolders(const std::vector<std::string>& bibliotheques);
 
 // A user's localconfig.vdf with one section per app: (app id, section body).
 std::string texte_localconfig(const std::vector<std::pair<std::string, std::string>>& apps);
+
+// One entry of an app's tree in appinfo.vdf, by its path below "appinfo":
+// {"config/launch/0/executable", "jeu.exe"}. Sections come in the order
+// their first entry does.
+struct EntreeAppInfo {
+  std::string chemin;
+  std::variant<std::string, std::int32_t, std::uint64_t> valeur;
+};
+struct AppDansAppInfo {
+  std::uint32_t app_id;
+  std::vector<EntreeAppInfo> entrees;
+};
+
+// appcache/appinfo.vdf as Steam writes it, in the version of `magic`
+// (0x07564427, 0x07564428, or 0x07564429 with its table of key names).
+std::string octets_appinfo(std::uint32_t magic, const std::vector<AppDansAppInfo>& apps);
 
 }  // namespace kestravon::test
