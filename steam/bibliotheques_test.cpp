@@ -2,6 +2,7 @@
 #include "steam/bibliotheques.hpp"
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,163 @@ TEST_F(BibliothequesSteamTest, JeuPersoDejaPrisParSteam) {
   const JeuxBruts jeux = scanner();
   ASSERT_EQ(jeux.size(), 1u);
   EXPECT_EQ(jeux[0]["plateforme"], "Steam");
+}
+
+// Real games' folders (their files' names and places as published), with
+// the launch entries Steam records for them in appcache/appinfo.vdf.
+class ProgrammeDeSteamTest : public BibliothequesSteamTest {
+ protected:
+  struct Jeu {
+    std::uint32_t app_id;
+    const char* nom;
+    std::vector<std::string> fichiers;
+    std::vector<test::EntreeAppInfo> appinfo;  // nothing: no entry for the app
+    const char* attendu;                       // relative to the install folder, "" for no record
+  };
+
+  // Installs the games, writes appinfo.vdf in the version `magic`, scans.
+  // Returns, by name, each record's executable below its install folder.
+  std::map<std::string, std::string> scanner_les(const std::vector<Jeu>& jeux, std::uint32_t magic) {
+    fs::remove_all(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));
+    std::vector<test::AppDansAppInfo> apps;
+    for (const Jeu& j : jeux) {
+      jeu(steam_, std::to_string(j.app_id), j.nom, j.nom, j.fichiers);
+      if (!j.appinfo.empty()) apps.push_back({j.app_id, j.appinfo});
+    }
+    test::Monde::ecrire(monde_.natif(steam_) + "/appcache/appinfo.vdf", test::octets_appinfo(magic, apps));
+    std::map<std::string, std::string> executables;
+    for (const auto& j : scanner()) {
+      const std::string exe = j["executable"];
+      const std::string nom = j["nom"];
+      const std::string common = steam_ + R"(\steamapps\common\)" + nom + "\\";
+      executables[nom] = exe.starts_with(common) ? exe.substr(common.size()) : exe;
+    }
+    return executables;
+  }
+
+  void verifier(const std::vector<Jeu>& jeux, std::uint32_t magic = 0x07564429) {
+    const auto executables = scanner_les(jeux, magic);
+    for (const Jeu& j : jeux) {
+      const auto it = executables.find(j.nom);
+      EXPECT_EQ(it == executables.end() ? "" : it->second, j.attendu) << j.nom << ", version " << std::hex << magic;
+    }
+  }
+
+  // A launch entry: its executable, then its config's oslist and osarch.
+  static std::vector<test::EntreeAppInfo> lancement(int n, const char* exe, const char* oslist = "windows",
+                                                   const char* osarch = "") {
+    const std::string l = "config/launch/" + std::to_string(n) + "/";
+    std::vector<test::EntreeAppInfo> e{{l + "executable", std::string(exe)}, {l + "type", std::string("default")}};
+    if (*oslist) e.push_back({l + "config/oslist", std::string(oslist)});
+    if (*osarch) e.push_back({l + "config/osarch", std::string(osarch)});
+    return e;
+  }
+  static std::vector<test::EntreeAppInfo> app(const char* type, std::vector<std::vector<test::EntreeAppInfo>> l) {
+    std::vector<test::EntreeAppInfo> e{{"common/type", std::string(type)}};
+    for (auto& x : l) e.insert(e.end(), x.begin(), x.end());
+    return e;
+  }
+};
+
+TEST_F(ProgrammeDeSteamTest, CeQueSteamLance) {
+  auto beta = lancement(3, "x64/Grim Dawn Test.exe", "windows", "64");
+  beta.push_back({"config/launch/3/config/betakey", std::string("beta")});
+  const std::vector<Jeu> jeux = {
+      {219990,
+       "Grim Dawn",
+       {"Grim Dawn.exe", "AssetManager.exe", "Repair.exe", "x64/Grim Dawn.exe", "x64/Grim Dawn Test.exe"},
+       app("Game", {lancement(0, "Grim Dawn.exe", "windows", "32"), lancement(1, "x64\\Grim Dawn.exe", "windows", "64"),
+                    lancement(2, "Grim Dawn.app", "macos"), beta}),
+       R"(x64\Grim Dawn.exe)"},
+      {271590,
+       "Grand Theft Auto V",
+       {"GTA5.exe", "GTAVLauncher.exe", "PlayGTAV.exe", "Redistributables/VCRHyb64.EXE"},
+       app("Game", {lancement(0, "PlayGTAV.exe", "")}),
+       "PlayGTAV.exe"},
+      {1222670,
+       "The Sims 4",
+       {"Game/Bin/TS4_DX9_x64.exe", "Game/Bin/TS4_x64.exe", "Game/Bin/TS4_x64_fpb.exe"},
+       app("Game", {lancement(0, "Game\\Bin\\TS4_x64.exe", "windows", "64"),
+                    lancement(1, "Game\\Bin\\TS4_DX9_x64.exe", "windows", "64")}),
+       R"(Game\Bin\TS4_x64.exe)"},
+      {1150690,
+       "OMORI",
+       {"notification_helper.exe", "OMORI.exe", "nw.dll"},
+       app("Game", {lancement(0, "OMORI.exe")}),
+       "OMORI.exe"},
+      {489830,
+       "Skyrim Special Edition",
+       {"CreationKit.exe", "SkyrimSE.exe", "SkyrimSELauncher.exe"},
+       // The launcher entry is one, the words rule it out: the next entry is the game.
+       app("Game", {lancement(0, "SkyrimSELauncher.exe"), lancement(1, "skyrimse.exe")}),
+       "SkyrimSE.exe"},
+      {221100,
+       "DayZ",
+       {"DayZ_BE.exe", "DayZ_x64.exe", "DayZDiag_x64.exe"},
+       app("Game", {lancement(0, "DayZ_BE.exe", "windows", "64")}),
+       "DayZ_BE.exe"},
+      // Steam's entries all ruled out as launchers: the walk, and its 64-bit twin.
+      {107410,
+       "Arma 3",
+       {"arma3.exe", "arma3_x64.exe", "arma3battleye.exe", "arma3launcher.exe"},
+       app("Game", {lancement(0, "arma3launcher.exe")}),
+       "arma3_x64.exe"},
+      {236390,
+       "War Thunder",
+       {"launcher.exe", "win32/aces.exe", "win64/aces.exe"},
+       app("Game", {lancement(0, "launcher.exe")}),
+       R"(win64\aces.exe)"},
+      // An entry that names nothing there, or climbs out: the walk.
+      {10, "Ailleurs", {"jeu.exe"}, app("Game", {lancement(0, "..\\Grim Dawn\\Repair.exe"), lancement(1, "absent.exe")}),
+       "jeu.exe"},
+  };
+  for (const std::uint32_t magic : {0x07564427u, 0x07564428u, 0x07564429u}) verifier(jeux, magic);
+}
+
+// Without appinfo.vdf, the walk: a 32-bit program found first gives way to
+// its 64-bit build, and the helpers of embedded runtimes are never the game.
+TEST_F(ProgrammeDeSteamTest, SansAppInfoLeParcours) {
+  verifier({
+      {1, "Grim Dawn", {"Grim Dawn.exe", "Repair.exe", "x64/Grim Dawn.exe"}, {}, R"(x64\Grim Dawn.exe)"},
+      {2, "Unreal", {"Binaries/Win32/Jeu-Win32-Shipping.exe", "Binaries/Win64/Jeu-Win64-Shipping.exe"}, {},
+       R"(Binaries\Win64\Jeu-Win64-Shipping.exe)"},
+      {3, "Tiret", {"Jeu-32.exe", "Jeu.exe"}, {}, "Jeu.exe"},
+      {4, "Suffixe", {"Jeu_32b.exe", "Jeu_64b.exe"}, {}, "Jeu_64b.exe"},
+      {5, "Seul en 32 bits", {"Jeu-32.exe", "Outil.exe"}, {}, "Jeu-32.exe"},
+      {6, "Rien de marque", {"Jeu.exe", "bin/Jeu.exe"}, {}, "Jeu.exe"},
+      {7, "OMORI", {"notification_helper.exe", "OMORI.exe"}, {}, "OMORI.exe"},
+      {8, "Qt", {"QtWebEngineProcess.exe", "Zebre.exe"}, {}, "Zebre.exe"},
+      {9, "Epic", {"Engine/Binaries/Win64/EpicWebHelper.exe", "Engine/Binaries/Win64/UnrealCEFSubProcess.exe",
+                   "Jeu/Binaries/Win64/Jeu.exe"}, {}, R"(Jeu\Binaries\Win64\Jeu.exe)"},
+  });
+  // Two games in one folder: the second gets the build the first left.
+  fs::remove_all(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));
+  jeu(steam_, "1", "Premier", "Partage", {"Jeu.exe", "x64/Jeu.exe"});
+  jeu(steam_, "2", "Second", "Partage", {});
+  EXPECT_EQ(executables(scanner()), (std::vector<std::string>{steam_ + R"(\steamapps\common\Partage\x64\Jeu.exe)",
+                                                              steam_ + R"(\steamapps\common\Partage\Jeu.exe)"}));
+  // A file that is not Steam's appinfo.vdf changes nothing.
+  fs::remove_all(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));
+  test::Monde::ecrire(monde_.natif(steam_) + "/appcache/appinfo.vdf", "pas un appinfo.vdf");
+  jeu(steam_, "271590", "GTA", "GTA", {"GTA5.exe", "PlayGTAV.exe"});
+  EXPECT_EQ(executables(scanner()), std::vector<std::string>{steam_ + R"(\steamapps\common\GTA\GTA5.exe)"});
+}
+
+// Steam's tools, its redistributables and downloadable content get no card:
+// by the type appinfo.vdf gives them, else by a table of Steam's own tools.
+TEST_F(ProgrammeDeSteamTest, CeQuiNEstPasUnJeu) {
+  verifier({
+      {1493710, "Proton - Experimental", {"proton", "files/lib/wine/x86_64-windows/arp.exe"}, {}, ""},
+      {2805730, "Proton 9.0 (Beta)", {"files/lib/wine/x86_64-windows/arp.exe"}, {}, ""},
+      {1628350, "SteamLinuxRuntime_sniper", {"pressure-vessel/bin/steam-runtime-launcher.exe", "run.exe"}, {}, ""},
+      {228980, "Steamworks Shared", {"_CommonRedist/DirectX/Jun2010/DXSETUP.exe", "x.exe"}, {}, ""},
+      {5, "Protons", {"Protons.exe"}, {}, "Protons.exe"},
+      {211, "Source SDK", {"bin/hammer.exe"}, app("Tool", {lancement(0, "bin\\hammer.exe")}), ""},
+      {232250, "Team Fortress 2 Dedicated Server", {"srcds.exe"}, app("tool", {}), ""},
+      {7, "Un DLC", {"dlc.exe"}, app("DLC", {}), ""},
+      {8, "Config", {"c.exe"}, app("Config", {}), ""},
+      {9, "Jeu", {"jeu.exe"}, app("Game", {}), "jeu.exe"},
+  });
 }
 
 }  // namespace

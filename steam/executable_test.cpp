@@ -103,5 +103,36 @@ TEST_F(ExecutableTest, LienVersUnDossierJamaisSuivi) {
   EXPECT_EQ(choisir(), std::nullopt);
 }
 
+// Steam's own launch entries: the files they name, with the names the disk
+// gives them, never outside the install folder, never a helper or a launcher.
+TEST_F(ExecutableTest, LeProgrammeQueNommeSteam) {
+  fichier("Bin/Jeu.exe");
+  fichier("Bin/Outil.EXE");
+  fichier("lanceur/launcher.exe");
+  fichier("Bin/UnityCrashHandler64.exe");
+  fichier("script.bat");
+  fs::create_directories(test::chemin_fs(common() + "/dossier.exe"));
+  test::Monde::ecrire(monde_.drive_c() + "/Autre/autre.exe", "MZ");
+  const bool lien = lier(monde_.drive_c() + "/Autre", common() + "/lien");
+  const struct {
+    std::vector<std::string> programmes;
+    const char* attendu;  // "" for none
+  } cas[] = {
+      {{"bin\\jeu.exe"}, R"(C:\Jeu\Bin\Jeu.exe)"},  // as the disk writes it
+      {{"./Bin//outil.exe"}, R"(C:\Jeu\Bin\Outil.EXE)"},
+      {{"script.bat"}, R"(C:\Jeu\script.bat)"},  // what Steam starts, not only "*.exe"
+      {{"..\\Autre\\autre.exe", "lien/autre.exe", "dossier.exe", "", "absent.exe"}, ""},
+      {{"lanceur\\launcher.exe", "Bin/UnityCrashHandler64.exe", "Bin/Jeu.exe"}, R"(C:\Jeu\Bin\Jeu.exe)"},
+  };
+  (void)lien;
+  for (const auto& c : cas) {
+    chemins_traites_.clear();
+    const auto choisi = choisir_programme_de_steam(ici(R"(C:\Jeu)"), c.programmes, chemins_traites_);
+    EXPECT_EQ(choisi.value_or(""), *c.attendu ? ici(c.attendu) : "") << c.programmes[0];
+  }
+  // Taken already: none.
+  EXPECT_EQ(choisir_programme_de_steam(ici(R"(C:\Jeu)"), {"Bin/Jeu.exe"}, chemins_traites_), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kestravon
