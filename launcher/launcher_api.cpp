@@ -35,8 +35,10 @@ std::optional<std::string> executable_present(const Argument& chemin_executable)
 
 // A game of the system's own Steam client starts through that client, as a
 // click in Steam would start it: with Proton, the Steam runtime and Steam's
-// count of play time. False for any other file, or when there is no client
-// to ask: the file is then opened as any other.
+// count of play time. False for any other file: it is then opened as any
+// other. Without the client's program, such a game cannot start at all
+// (opened by hand, a Proton game would get a new Wine prefix, away from
+// its saves): that is the failure.
 bool demander_a_steam(const std::string& executable) {
   const auto steam = platform::dossier_steam_natif();
   if (!steam) return false;
@@ -46,7 +48,13 @@ bool demander_a_steam(const std::string& executable) {
   } catch (const std::exception&) {
     return false;  // a library list that cannot be read names no game
   }
-  return app_id && platform::lancer_par_steam_natif(*app_id);
+  if (!app_id) return false;
+  if (!platform::lancer_par_steam_natif(*app_id)) {
+    throw std::runtime_error(
+        "ce jeu se lance par Steam, et le programme de Steam est introuvable sur ce PC (ni la commande steam, ni "
+        "Steam en Flatpak). Installez Steam ou remettez-le dans le PATH, puis relancez le jeu.");
+  }
+  return true;
 }
 
 std::string message_de(std::exception_ptr erreur) {

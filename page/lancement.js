@@ -2,17 +2,21 @@
 
 import { annoncer } from './dom.js';
 import { dossierDuJeu } from './jeux.js';
-import { REPONSES, api, raisonDEchec } from './programme.js';
+import { REPONSES, api, estUneExplication, raisonDEchec } from './programme.js';
 import { noterLancement } from './stockage.js';
 import { fr } from './typographie.js';
 
-// A failed launch names the game and says what to do next.
-function expliquerEchecLancement(jeu, resultat) {
+// A failed launch names the game and says what to do next. The program's
+// own explanation (the 32-bit Wine's, Steam's absence, ...) already says it,
+// to its last word: a command to type is never cut. A bare system text gets
+// the usual advice, and is bounded like any value put in a sentence.
+export function expliquerEchecLancement(jeu, resultat) {
   const raison = raisonDEchec(resultat);
   if (raison === REPONSES.executableIntrouvable) {
     return fr`« ${jeu.nom} » ne peut pas être lancé : son exécutable est introuvable (${jeu.executable}). `
       + 'S’il a été déplacé ou réinstallé ailleurs, ajoutez de nouveau le jeu avec son nouveau chemin.';
   }
+  if (estUneExplication(raison)) return fr`« ${jeu.nom} » ne peut pas être lancé : ` + raison;
   return fr`« ${jeu.nom} » ne peut pas être lancé : ${raison}. Vérifiez qu'un programme sait ouvrir ce fichier `
     + fr`(sous Linux, Wine pour les jeux Windows : voir « Lancer un jeu sous Linux » dans le README de KESTRAVON).`;
 }

@@ -14,6 +14,16 @@ export const REPONSES = Object.freeze({
   executableIntrouvable: 'Exécutable introuvable',
 });
 
+// The program explains a refusal of its own in sentences, the second saying
+// what to do ("… 64 bits. Installez sa partie 32 bits : sudo apt …"); the
+// system's own texts are one sentence, or none. Never longer than a few
+// file names: the program writes them.
+const LONGUEUR_MAX_EXPLICATION = 2000;
+
+export function estUneExplication(raison) {
+  return raison.length <= LONGUEUR_MAX_EXPLICATION && /[.!?] +\p{Lu}/u.test(raison);
+}
+
 // Why a launch failed: its answer without the "Erreur : " before it.
 export function raisonDEchec(resultat) {
   const texte = String(resultat);

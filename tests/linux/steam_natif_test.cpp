@@ -181,7 +181,8 @@ TEST_F(SteamNatifTest, UnJeuDUneBibliothequeNativePartParSteam) {
 }
 
 // Without a `steam` on the PATH, the Flatpak's client takes the address;
-// without either, the game's program starts as any other (Wine here).
+// without either, the game cannot start as Steam would start it, and is not
+// started another way (in a Wine prefix of its own, away from its saves).
 TEST_F(SteamNatifTest, SansSteamSurLePath) {
   const ApplicationEnregistreuse application(monde_.racine() + "/bureau", {"text/plain"});
   const std::string steam = monde_.maison() + "/.local/share/Steam";
@@ -194,9 +195,11 @@ TEST_F(SteamNatifTest, SansSteamSurLePath) {
   EXPECT_EQ(Monde::lire(application.journal_steam()), "3|run|com.valvesoftware.Steam|steam://rungameid/200\n");
 
   fs::remove(application.programmes() + "/flatpak");
-  EXPECT_EQ(valeur(cli({"launch", exe}, application.environnement())), json("OK"));
-  application.attendre(2);
-  EXPECT_NE(Monde::lire(application.journal_wine()).find("/JeuProton/JeuProton.exe\n"), std::string::npos);
+  EXPECT_EQ(valeur(cli({"launch", exe}, application.environnement())),
+            json("Erreur : ce jeu se lance par Steam, et le programme de Steam est introuvable sur ce PC (ni la "
+                 "commande steam, ni Steam en Flatpak). Installez Steam ou remettez-le dans le PATH, puis relancez "
+                 "le jeu."));
+  EXPECT_FALSE(fs::exists(application.journal_wine()));
 }
 
 }  // namespace
