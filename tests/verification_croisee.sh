@@ -49,13 +49,21 @@ if ! cmp -s "$monde/linux.json" "$monde/windows.json"; then
   diff "$monde/linux.json" "$monde/windows.json" >&2 || true
   exit 1
 fi
-# The same, and the whole fixture: seven Steam games and one custom game.
+# The same, and the whole fixture: nine Steam games (Steam's tools left
+# out) and one custom game, with the programs Steam's records name.
 jeux=$(grep -o '"temps_de_jeu":' "$monde/linux.json" | wc -l)
-if [ "$jeux" -ne 8 ]; then
-  echo "8 jeux attendus, $jeux trouvés :" >&2
+if [ "$jeux" -ne 10 ]; then
+  echo "10 jeux attendus, $jeux trouvés :" >&2
   cat "$monde/linux.json" >&2
   exit 1
 fi
+for attendu in 'common\\Grim Dawn\\x64\\Grim Dawn.exe"' 'common\\Grand Theft Auto V\\PlayGTAV.exe"'; do
+  if ! grep -qF "$attendu" "$monde/linux.json"; then
+    echo "Programme attendu absent du catalogue : $attendu" >&2
+    cat "$monde/linux.json" >&2
+    exit 1
+  fi
+done
 echo "Catalogues identiques ($jeux jeux) :"
 cat "$monde/linux.json"
 

@@ -8,7 +8,9 @@
 // of them for one install folder, games with several acceptable executables
 // and a Unity game's crash handler before its program, users who both
 // played one game, and paths written in another letter case than the
-// folders'.
+// folders'. Steam's appinfo.vdf names some games' programs (in another
+// letter case than the disk's), a 32-bit program with its 64-bit twin, and
+// Steam's own tools, with and without an entry.
 //
 //   kestravon_monde_croise C_DRIVE D_DRIVE  (the folders the two drives are)
 #include <cstdio>
@@ -61,6 +63,22 @@ int main(int argc, char** argv) {
   Monde::ecrire(steam + "/userdata/11111/config/localconfig.vdf",
                 texte_localconfig(
                     {{"440", "\t\t\t\t\t\t\"Playtime\"\t\t\"135\"\n\t\t\t\t\t\t\"LastPlayed\"\t\t\"1700000000\""}}));
+
+  // Steam's own records: the program it starts, a tool, and games it has no entry for.
+  jeu(steamapps, "219990", "Grim Dawn", "Grim Dawn", {"Grim Dawn.exe", "Repair.exe", "x64/Grim Dawn.exe"});
+  jeu(steamapps, "271590", "GTA V", "Grand Theft Auto V", {"GTA5.exe", "PlayGTAV.exe"});
+  jeu(steamapps, "211", "Source SDK", "sourcesdk", {"bin/hammer.exe"});
+  jeu(steamapps, "1493710", "Proton Experimental", "Proton - Experimental",
+      {"files/lib/wine/x86_64-windows/arp.exe"});
+  Monde::ecrire(steam + "/appcache/appinfo.vdf",
+                octets_appinfo(0x07564429, {
+                                               {271590,
+                                                {{"common/type", std::string("Game")},
+                                                 {"config/launch/0/executable", std::string("playgtav.exe")},
+                                                 {"config/launch/0/config/oslist", std::string("windows")}}},
+                                               {211, {{"common/type", std::string("Tool")}}},
+                                               {999999, {{"common/type", std::string("Game")}}},
+                                           }));
 
   Monde::ecrire(c + "/Jeux/Perso é/perso.exe", "MZ");
   Monde::ecrire(c + "/travail/jeux_perso.json", R"([
