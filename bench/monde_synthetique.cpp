@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,7 +30,79 @@ std::string manifeste(int app_id, const std::string& nom, const std::string& dos
          "\"\n\t\t{\n\t\t\t\"manifest\"\t\t\"7364518273645\"\n\t\t\t\"size\"\t\t\"1234\"\n\t\t}\n\t}\n}\n";
 }
 
+void u32(std::string& o, std::uint32_t n) {
+  for (int i = 0; i < 4; ++i) o += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
 }  // namespace
+
+std::string octets_appinfo_synthetique(const std::vector<int>& app_ids, std::size_t octets, unsigned graine) {
+  std::mt19937 alea(graine);
+  // Key names, by their index in the table at the file's end (version 0x29).
+  const std::vector<std::string> cles = {"appinfo", "appid",      "common",     "name",   "type",   "config",
+                                         "launch",  "executable", "oslist",     "osarch", "extended", "depots",
+                                         "maxsize", "description", "installdir"};
+  auto cle = [&](std::string& o, unsigned char type, std::uint32_t index) {
+    o += static_cast<char>(type);
+    u32(o, index);
+  };
+  auto texte = [&](std::string& o, std::uint32_t index, const std::string& valeur) {
+    cle(o, 0x01, index);
+    o += valeur;
+    o += '\0';
+  };
+  std::string o;
+  u32(o, 0x07564429);
+  u32(o, 1);
+  o.append(8, '\0');  // the table's offset, known at the end
+  // Every app the client has seen, by app id, the installed games among
+  // them; half of these with a launch entry naming their program.
+  std::vector<int> ids = app_ids;
+  constexpr std::size_t kTailleDUneEntree = 700;  // about a real entry's
+  for (std::size_t i = 0; i < octets / kTailleDUneEntree; ++i) ids.push_back(static_cast<int>(1 + 7 * i));
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  const std::size_t taille_moyenne = ids.empty() ? 0 : octets / ids.size();
+  std::vector<int> installes = app_ids;
+  std::sort(installes.begin(), installes.end());
+  for (const int id : ids) {
+    std::string arbre;
+    cle(arbre, 0x00, 0);
+    cle(arbre, 0x02, 1);
+    u32(arbre, static_cast<std::uint32_t>(id));
+    cle(arbre, 0x00, 2);
+    texte(arbre, 3, "App " + std::to_string(id));
+    texte(arbre, 4, "Game");
+    arbre += '\x08';
+    const bool installe = std::binary_search(installes.begin(), installes.end(), id);
+    if (installe && id % 2 == 0) {
+      cle(arbre, 0x00, 5);
+      texte(arbre, 14, "Jeu");
+      cle(arbre, 0x00, 6);
+      cle(arbre, 0x00, 16);  // "0": an index past the named keys, added below
+      texte(arbre, 7, "Jeu.exe");
+      arbre += "\x08\x08\x08";
+    }
+    cle(arbre, 0x00, 10);
+    const std::size_t reste = taille_moyenne > arbre.size() + 80 ? taille_moyenne - arbre.size() - 80 : 16;
+    std::string description(reste, 'a');
+    for (char& c : description) c = static_cast<char>('a' + alea() % 26);
+    texte(arbre, 13, description);
+    arbre += "\x08\x08\x08";
+    std::string entete(60, '\x11');
+    u32(o, static_cast<std::uint32_t>(id));
+    u32(o, static_cast<std::uint32_t>(entete.size() + arbre.size()));
+    o += entete + arbre;
+  }
+  u32(o, 0);
+  const std::uint64_t table = o.size();
+  for (int i = 0; i < 8; ++i) o[8 + i] = static_cast<char>((table >> (8 * i)) & 0xFF);
+  u32(o, static_cast<std::uint32_t>(cles.size() + 2));
+  for (const auto& c : cles) o += c + '\0';
+  o += std::string("launch2") + '\0';  // 15, unused
+  o += std::string("0") + '\0';        // 16
+  return o;
+}
 
 std::string texte_localconfig_synthetique(const std::vector<int>& app_ids, std::size_t octets, unsigned graine) {
   std::mt19937 alea(graine);
@@ -92,6 +166,13 @@ Monde generer_monde(const ParametresMonde& p, const std::string& parent) {
       niveau = ici;
     }
     ecrire((p.exe_en_profondeur ? niveau : steamapps / "common" / dossier) / "Jeu.exe", "MZ");
+  }
+
+  if (p.mo_appinfo > 0) {
+    const std::string appinfo =
+        octets_appinfo_synthetique(app_ids, static_cast<std::size_t>(p.mo_appinfo * 1024 * 1024), 11);
+    monde.plus_gros_fichier = std::max(monde.plus_gros_fichier, appinfo.size());
+    ecrire(drive_c / "Steam/appcache/appinfo.vdf", appinfo);
   }
 
   for (int u = 0; u < p.utilisateurs; ++u) {

@@ -1,10 +1,10 @@
 // The catalogue scan on a synthetic Steam world: the time of
 // `kestravon-cli scan`, the I/O floor of the same world (reading the bytes
 // and listing the folders that the rules require, in a minimal pass), their
-// ratio, the scan's peak memory, and the scanners' throughput.
+// ratio, the scan's peak memory, and the readers' throughput.
 //
 //   bench_scan [jeux=2000] [bibliotheques=5] [fichiers=50] [profondeur=3]
-//              [profond=0|1] [utilisateurs=3] [mo=5] [repetitions=5] [garder=0|1]
+//              [profond=0|1] [utilisateurs=3] [mo=5] [appinfo=100] [repetitions=5] [garder=0|1]
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -21,6 +21,7 @@
 
 #include "bench/monde_synthetique.hpp"
 #include "steam/motifs_vdf.hpp"
+#include "steam/vdf_texte.hpp"
 #include "tests/processus.hpp"
 #include "texte/utf8.hpp"
 
@@ -99,6 +100,7 @@ std::size_t passe_minimale(const bench::Monde& monde, const bench::ParametresMon
   std::size_t octets = lire(monde.prefixe + "/system.reg", tampon);
   const std::string c = monde.prefixe + "/dosdevices/c:";
   octets += lire(c + "/Steam/steamapps/libraryfolders.vdf", tampon);
+  octets += lire(c + "/Steam/appcache/appinfo.vdf", tampon);
   for (const auto& [nom, _] : lister(c + "/Steam/userdata")) {
     octets += lire(c + "/Steam/userdata/" + nom + "/config/localconfig.vdf", tampon);
   }
@@ -115,7 +117,21 @@ std::size_t passe_minimale(const bench::Monde& monde, const bench::ParametresMon
   return octets;
 }
 
-// Scans a localconfig-like text as the statistics stage does; returns the blocks seen.
+// Reads a localconfig-like text as a tree, as the statistics stage does;
+// returns the sections seen.
+std::size_t lire_arbre_localconfig(std::string_view texte, std::string& copie) {
+  struct Compte : VisiteurVdf {
+    void ouvrir_section(std::string_view) override { ++sections; }
+    void fermer_section() override {}
+    void valeur(std::string_view cle, std::string_view) override { entrees += cle.size(); }
+    std::size_t sections = 0, entrees = 0;
+  } compte;
+  lire_vdf_texte(sans_sequences_invalides(texte, copie), compte);
+  return compte.sections + (compte.entrees == 0);
+}
+
+// Scans a localconfig-like text by the patterns of a file without Steam's
+// tree; returns the blocks seen.
 std::size_t scanner_localconfig(std::string_view texte, std::string& copie) {
   const std::string_view propre = sans_sequences_invalides(texte, copie);
   std::size_t blocs = 0, somme = 0;
@@ -132,14 +148,15 @@ std::size_t scanner_localconfig(std::string_view texte, std::string& copie) {
 int main(int argc, char** argv) {
   std::map<std::string, double> args = {{"jeux", 2000},    {"bibliotheques", 5}, {"fichiers", 50},
                                         {"profondeur", 3}, {"profond", 0},       {"utilisateurs", 3},
-                                        {"mo", 5},         {"repetitions", 5},   {"garder", 0}};
+                                        {"mo", 5},         {"appinfo", 100},     {"repetitions", 5},
+                                        {"garder", 0}};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto egal = a.find('=');
     if (egal == std::string::npos || !args.contains(a.substr(0, egal))) {
       std::fprintf(stderr,
                    "usage: %s [clé=valeur]... (clés : jeux bibliotheques fichiers profondeur profond "
-                   "utilisateurs mo repetitions garder)\n",
+                   "utilisateurs mo appinfo repetitions garder)\n",
                    argv[0]);
       return 2;
     }
@@ -153,12 +170,14 @@ int main(int argc, char** argv) {
   p.exe_en_profondeur = args["profond"] != 0;
   p.utilisateurs = static_cast<int>(args["utilisateurs"]);
   p.mo_localconfig = args["mo"];
+  p.mo_appinfo = args["appinfo"];
   const int repetitions = static_cast<int>(args["repetitions"]);
 
   std::printf(
-      "monde : %d jeux, %d bibliothèques, %d fichiers par jeu sur %d niveaux, exe %s, %d utilisateurs × %.1f Mo\n",
+      "monde : %d jeux, %d bibliothèques, %d fichiers par jeu sur %d niveaux, exe %s, %d utilisateurs × %.1f Mo, "
+      "appinfo.vdf de %.0f Mo\n",
       p.jeux, p.bibliotheques, p.fichiers_par_jeu, p.profondeur + 1,
-      p.exe_en_profondeur ? "au plus profond" : "en haut", p.utilisateurs, p.mo_localconfig);
+      p.exe_en_profondeur ? "au plus profond" : "en haut", p.utilisateurs, p.mo_localconfig, p.mo_appinfo);
   const auto debut_generation = Horloge::now();
   const bench::Monde monde = bench::generer_monde(p, std::filesystem::temp_directory_path().string());
   std::printf("généré en %.0f ms dans %s\n", ms_depuis(debut_generation), monde.racine.c_str());
@@ -184,7 +203,7 @@ int main(int argc, char** argv) {
   }
   std::printf("\nkestravon-cli scan       %8.1f ms (meilleur de %d)\n", scan_ms, repetitions);
   std::printf("plancher d'E/S           %8.1f ms (%.1f Mo lus)\n", plancher_ms, octets / 1048576.0);
-  std::printf("rapport                  %8.2f (objectif <= 1.5)\n", scan_ms / plancher_ms);
+  std::printf("rapport                  %8.2f (objectif <= 1.3)\n", scan_ms / plancher_ms);
   const double budget_ko = 2.0 * monde.plus_gros_fichier / 1024.0 + p.jeux;
   std::printf("mémoire de pointe        %8ld Ko, dont %ld Ko pour le processus sans Steam\n", rss_ko, rss_vide_ko);
   std::printf("  croissance             %8ld Ko (objectif <= %.0f Ko : 2 × %.1f Mo + 1 Kio × %d jeux)\n",
@@ -195,15 +214,20 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 2000; ++i) ids.push_back(10000 + i);
   const std::string texte = bench::texte_localconfig_synthetique(ids, 5 * 1024 * 1024, 7);
   std::string copie;
-  double meilleur = 1e300;
-  std::size_t blocs = 0;
+  double meilleur = 1e300, meilleur_arbre = 1e300;
+  std::size_t blocs = 0, sections = 0;
   for (int r = 0; r < 20; ++r) {
-    const auto debut = Horloge::now();
+    auto debut = Horloge::now();
     blocs = scanner_localconfig(texte, copie);
     meilleur = std::min(meilleur, ms_depuis(debut));
+    debut = Horloge::now();
+    sections = lire_arbre_localconfig(texte, copie);
+    meilleur_arbre = std::min(meilleur_arbre, ms_depuis(debut));
   }
-  std::printf("\nscanners de localconfig %8.0f Mo/s (%.1f Mo, %zu blocs, décodage UTF-8 compris ; objectif >= 1000)\n",
-              texte.size() / 1048576.0 / (meilleur / 1000.0), texte.size() / 1048576.0, blocs);
+  std::printf("\nlocalconfig lu en arbre  %8.0f Mo/s (%.1f Mo, %zu sections, décodage UTF-8 compris)\n",
+              texte.size() / 1048576.0 / (meilleur_arbre / 1000.0), texte.size() / 1048576.0, sections);
+  std::printf("motifs, hors de l'arbre  %8.0f Mo/s (%zu blocs ; objectif >= 1000)\n",
+              texte.size() / 1048576.0 / (meilleur / 1000.0), blocs);
 
   if (args["garder"] != 0) {
     std::printf("\nmonde gardé : WINEPREFIX=%s, dossier de travail %s\n", monde.prefixe.c_str(), monde.travail.c_str());

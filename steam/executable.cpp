@@ -185,7 +185,7 @@ class RechercheDuJumeau {
     const std::vector<platform::Entree>& entrees = liste(dossier);
     if (i + 1 == troncs_.size()) {
       for (const auto& e : entrees) {
-        if (!e.est_fichier) continue;
+        if (!e.est_fichier || !programme_.nom(e.nom)) continue;
         const NomSansMarque sans = sans_marque_d_architecture(e.nom);
         if (sans.tronc != troncs_.back()) continue;
         const int b = combiner(bits, sans.bits);
@@ -199,6 +199,8 @@ class RechercheDuJumeau {
     }
     for (const auto& e : entrees) {
       if (!est_sous_dossier(e, programme_)) continue;
+      // Every mark holds a digit: most folders need no closer look.
+      if (e.nom.find_first_of("0123456789") == std::string::npos && i + 1 == troncs_.size()) continue;
       const NomSansMarque sans = sans_marque_d_architecture(e.nom);
       if (sans.tronc.empty() && sans.bits != 0 && dossiers_de_marque > 0) {
         parcourir(joindre_chemin(dossier, e.nom), i, combiner(bits, sans.bits), dossiers_de_marque - 1);

@@ -38,6 +38,9 @@ std::uint64_t lire_nombre(std::string_view bloc, const MotifEntree& motif) {
 // sections (friends, depots, controller_config, a top-level apps) do not.
 class StatsDeLArbre : public VisiteurVdf {
  public:
+  // `stats`: where the file's blocks go, emptied first.
+  explicit StatsDeLArbre(SteamData& stats) : stats_(stats) { stats_.vider(); }
+
   // Whether the file holds the tree at all.
   bool arbre_trouve() const { return arbre_trouve_; }
   const SteamData& stats() const { return stats_; }
@@ -88,14 +91,20 @@ class StatsDeLArbre : public VisiteurVdf {
   std::string app_;
   StatsJeu bloc_;
   bool playtime_vu_ = false, last_played_vu_ = false;
-  SteamData stats_;
+  SteamData& stats_;
 };
 
-// `brut` and `copie` are buffers that the users' files share.
-void lire_localconfig(const std::string& chemin, SteamData& steam_data, platform::Tampon& brut, std::string& copie) {
+// The buffers that the users' files share.
+struct Tampons {
+  platform::Tampon brut;
+  std::string copie;
+  SteamData compte;  // one account's statistics
+};
+
+void lire_localconfig(const std::string& chemin, SteamData& steam_data, Tampons& tampons) {
   const std::string_view texte =
-      sans_sequences_invalides(platform::lire_fichier(chemin, brut), copie);  // read leniently
-  StatsDeLArbre arbre;
+      sans_sequences_invalides(platform::lire_fichier(chemin, tampons.brut), tampons.copie);  // read leniently
+  StatsDeLArbre arbre(tampons.compte);
   lire_vdf_texte(texte, arbre);
   if (arbre.arbre_trouve()) {
     // One account's statistics among the PC's: a game played on several
@@ -117,12 +126,11 @@ void lire_stats_steam(const std::string& steam_path, SteamData& steam_data) {
   if (!platform::existe(userdata)) return;
   const auto utilisateurs = platform::lister(userdata);
   if (!utilisateurs) return;
-  platform::Tampon brut;
-  std::string copie;
+  Tampons tampons;
   for (const auto& utilisateur : *utilisateurs) {
     const std::string localconfig =
         joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");
-    if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data, brut, copie);
+    if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data, tampons);
   }
 }
 

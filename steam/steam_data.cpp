@@ -54,6 +54,12 @@ StatsJeu& SteamData::place(std::string_view app_id) {
   return c.stats;
 }
 
+void SteamData::vider() {
+  std::fill(cases_.begin(), cases_.end(), Case{});
+  ids_.clear();
+  taille_ = 0;
+}
+
 void SteamData::remplacer(std::string_view app_id, const StatsJeu& stats) { place(app_id) = stats; }
 
 void SteamData::cumuler(std::string_view app_id, const StatsJeu& stats) {

@@ -38,6 +38,9 @@ class SteamData {
   // The app's statistics, or nullptr.
   const StatsJeu* trouver(std::string_view app_id) const;
 
+  // Empties the table, keeping its memory for the next use.
+  void vider();
+
   std::size_t size() const { return taille_; }
   bool empty() const { return taille_ == 0; }
 

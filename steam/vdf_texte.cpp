@@ -1,6 +1,7 @@
 #include "steam/vdf_texte.hpp"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace kestravon {
@@ -53,12 +54,14 @@ class Jetons {
   // of the text). Without escapes it is a view of the text itself.
   std::string_view guillemets(std::string& tampon) {
     const std::size_t debut = ++p_;
-    while (p_ < t_.size() && t_[p_] != '"' && t_[p_] != '\\') ++p_;
-    if (p_ >= t_.size() || t_[p_] == '"') {
-      const std::string_view vue = t_.substr(debut, p_ - debut);
-      if (p_ < t_.size()) ++p_;
-      return vue;
+    const void* fin = std::memchr(t_.data() + debut, '"', t_.size() - debut);
+    const std::size_t guillemet = fin ? static_cast<std::size_t>(static_cast<const char*>(fin) - t_.data()) : t_.size();
+    if (!std::memchr(t_.data() + debut, '\\', guillemet - debut)) {
+      // The usual case, found at the speed of memchr: no escape.
+      p_ = guillemet < t_.size() ? guillemet + 1 : guillemet;
+      return t_.substr(debut, guillemet - debut);
     }
+    while (t_[p_] != '\\') ++p_;
     tampon.assign(t_.substr(debut, p_ - debut));
     while (p_ < t_.size() && t_[p_] != '"') {
       char c = t_[p_++];
