@@ -39,9 +39,9 @@ void u32(std::string& o, std::uint32_t n) {
 std::string octets_appinfo_synthetique(const std::vector<int>& app_ids, std::size_t octets, unsigned graine) {
   std::mt19937 alea(graine);
   // Key names, by their index in the table at the file's end (version 0x29).
-  const std::vector<std::string> cles = {"appinfo", "appid",      "common",     "name",   "type",   "config",
-                                         "launch",  "executable", "oslist",     "osarch", "extended", "depots",
-                                         "maxsize", "description", "installdir"};
+  const std::vector<std::string> cles = {"appinfo",  "appid",  "common",     "name",        "type",
+                                         "config",   "launch", "executable", "oslist",      "osarch",
+                                         "extended", "depots", "maxsize",    "description", "installdir"};
   auto cle = [&](std::string& o, unsigned char type, std::uint32_t index) {
     o += static_cast<char>(type);
     u32(o, index);

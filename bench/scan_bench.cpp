@@ -146,10 +146,9 @@ std::size_t scanner_localconfig(std::string_view texte, std::string& copie) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::map<std::string, double> args = {{"jeux", 2000},    {"bibliotheques", 5}, {"fichiers", 50},
-                                        {"profondeur", 3}, {"profond", 0},       {"utilisateurs", 3},
-                                        {"mo", 5},         {"appinfo", 100},     {"repetitions", 5},
-                                        {"garder", 0}};
+  std::map<std::string, double> args = {{"jeux", 2000},     {"bibliotheques", 5}, {"fichiers", 50}, {"profondeur", 3},
+                                        {"profond", 0},     {"utilisateurs", 3},  {"mo", 5},        {"appinfo", 100},
+                                        {"repetitions", 5}, {"garder", 0}};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto egal = a.find('=');

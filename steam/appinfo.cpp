@@ -108,7 +108,7 @@ AppInfo lire_appinfo(const std::string& chemin, const std::unordered_set<std::ui
   }
   if (o.size() < 8) return apps;
   const std::uint32_t version = u32(o, 0);
-  std::size_t p = 8;  // magic, universe
+  std::size_t p = 8;       // magic, universe
   std::size_t entete = 0;  // what follows an entry's size before its tree
   std::vector<std::string_view> cles;
   if (version == kVersion27) {

@@ -75,21 +75,18 @@ TEST(AppInfo, CeQuiNEstPasUnJeu) {
 
 TEST(AppInfo, LesProgrammesDeWindowsDansLeurOrdre) {
   auto l = [](std::string numero, std::string exe, std::string oslist = "", std::string osarch = "",
-              bool beta = false) { return LancementSteam{numero, exe, oslist, osarch, beta}; };
+              bool beta = false) {
+    return LancementSteam{numero, exe, oslist, osarch, beta};
+  };
   const AppSteam app{"Game",
                      {
-                         l("10", "dix.exe"),
-                         l("2", "deux.exe", "windows"),
-                         l("0", "linux.sh", "linux"),
-                         l("1", "mac_et_windows.exe", "macos,Windows"),
-                         l("3", "64.exe", "windows", "64"),
-                         l("4", "beta.exe", "", "64", true),
-                         l("option", "sans_numero.exe"),
-                         l("5", ""),
+                         l("10", "dix.exe"), l("2", "deux.exe", "windows"), l("0", "linux.sh", "linux"),
+                         l("1", "mac_et_windows.exe", "macos,Windows"), l("3", "64.exe", "windows", "64"),
+                         l("4", "beta.exe", "", "64", true), l("option", "sans_numero.exe"), l("5", ""),
                          l("6", "wine.exe", "windowsxp"),  // not "windows"
                      }};
-  EXPECT_EQ(programmes_windows(app), (std::vector<std::string>{"64.exe", "mac_et_windows.exe", "deux.exe", "dix.exe",
-                                                               "sans_numero.exe"}));
+  EXPECT_EQ(programmes_windows(app),
+            (std::vector<std::string>{"64.exe", "mac_et_windows.exe", "deux.exe", "dix.exe", "sans_numero.exe"}));
 }
 
 // A file Steam is rewriting, or that is not Steam's, gives what it holds
@@ -128,7 +125,11 @@ TEST(VdfBinaire, ProfondeurBornee) {
     void valeur(std::string_view, std::string_view) override {}
   } rien;
   std::string octets;
-  for (int i = 0; i < 100000; ++i) octets += std::string("\x00" "a\x00", 3);
+  for (int i = 0; i < 100000; ++i)
+    octets += std::string(
+        "\x00"
+        "a\x00",
+        3);
   EXPECT_FALSE(lire_vdf_binaire(octets, {}, rien));
   EXPECT_TRUE(lire_vdf_binaire(octets.substr(0, 3 * 64) + std::string(64, '\x08'), {}, rien));
 }

@@ -237,7 +237,7 @@ class ProgrammeDeSteamTest : public BibliothequesSteamTest {
 
   // A launch entry: its executable, then its config's oslist and osarch.
   static std::vector<test::EntreeAppInfo> lancement(int n, const char* exe, const char* oslist = "windows",
-                                                   const char* osarch = "") {
+                                                    const char* osarch = "") {
     const std::string l = "config/launch/" + std::to_string(n) + "/";
     std::vector<test::EntreeAppInfo> e{{l + "executable", std::string(exe)}, {l + "type", std::string("default")}};
     if (*oslist) e.push_back({l + "config/oslist", std::string(oslist)});
@@ -300,7 +300,10 @@ TEST_F(ProgrammeDeSteamTest, CeQueSteamLance) {
        app("Game", {lancement(0, "launcher.exe")}),
        R"(win64\aces.exe)"},
       // An entry that names nothing there, or climbs out: the walk.
-      {10, "Ailleurs", {"jeu.exe"}, app("Game", {lancement(0, "..\\Grim Dawn\\Repair.exe"), lancement(1, "absent.exe")}),
+      {10,
+       "Ailleurs",
+       {"jeu.exe"},
+       app("Game", {lancement(0, "..\\Grim Dawn\\Repair.exe"), lancement(1, "absent.exe")}),
        "jeu.exe"},
   };
   for (const std::uint32_t magic : {0x07564427u, 0x07564428u, 0x07564429u}) verifier(jeux, magic);
@@ -311,7 +314,10 @@ TEST_F(ProgrammeDeSteamTest, CeQueSteamLance) {
 TEST_F(ProgrammeDeSteamTest, SansAppInfoLeParcours) {
   verifier({
       {1, "Grim Dawn", {"Grim Dawn.exe", "Repair.exe", "x64/Grim Dawn.exe"}, {}, R"(x64\Grim Dawn.exe)"},
-      {2, "Unreal", {"Binaries/Win32/Jeu-Win32-Shipping.exe", "Binaries/Win64/Jeu-Win64-Shipping.exe"}, {},
+      {2,
+       "Unreal",
+       {"Binaries/Win32/Jeu-Win32-Shipping.exe", "Binaries/Win64/Jeu-Win64-Shipping.exe"},
+       {},
        R"(Binaries\Win64\Jeu-Win64-Shipping.exe)"},
       {3, "Tiret", {"Jeu-32.exe", "Jeu.exe"}, {}, "Jeu.exe"},
       {4, "Suffixe", {"Jeu_32b.exe", "Jeu_64b.exe"}, {}, "Jeu_64b.exe"},
@@ -319,8 +325,12 @@ TEST_F(ProgrammeDeSteamTest, SansAppInfoLeParcours) {
       {6, "Rien de marque", {"Jeu.exe", "bin/Jeu.exe"}, {}, "Jeu.exe"},
       {7, "OMORI", {"notification_helper.exe", "OMORI.exe"}, {}, "OMORI.exe"},
       {8, "Qt", {"QtWebEngineProcess.exe", "Zebre.exe"}, {}, "Zebre.exe"},
-      {9, "Epic", {"Engine/Binaries/Win64/EpicWebHelper.exe", "Engine/Binaries/Win64/UnrealCEFSubProcess.exe",
-                   "Jeu/Binaries/Win64/Jeu.exe"}, {}, R"(Jeu\Binaries\Win64\Jeu.exe)"},
+      {9,
+       "Epic",
+       {"Engine/Binaries/Win64/EpicWebHelper.exe", "Engine/Binaries/Win64/UnrealCEFSubProcess.exe",
+        "Jeu/Binaries/Win64/Jeu.exe"},
+       {},
+       R"(Jeu\Binaries\Win64\Jeu.exe)"},
   });
   // Two games in one folder: the second gets the build the first left.
   fs::remove_all(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "catalogue/chemin.hpp"
-#include "steam/marque_architecture.hpp"
 #include "platform/platform.hpp"
+#include "steam/marque_architecture.hpp"
 #include "texte/ascii.hpp"
 
 namespace kestravon {
@@ -42,17 +42,17 @@ constexpr std::string_view kAssistants[] = {
     // The helper processes of the runtimes that games embed: a browser
     // engine's subprocess or a desktop runtime's notifier, started by the
     // game itself, never on their own.
-    "notification_helper.exe",          // NW.js (RPG Maker MV and MZ games)
-    "CefSharp.BrowserSubprocess.exe",   // CEF through CefSharp
-    "UnrealCEFSubProcess.exe",          // CEF in Unreal Engine
-    "EpicWebHelper.exe",                // CEF of the Epic Online Services overlay
-    "QtWebEngineProcess.exe",           // Qt WebEngine
-    "awesomium_process.exe",            // Awesomium
-    "CoherentUI_Host.exe",              // Coherent UI
-    "wow_helper.exe",                   // Chromium's 64-bit helper
-    "steamerrorreporter*",              // Steamworks: steamerrorreporter.exe, steamerrorreporter64.exe
-    "CrashSender*",                     // CrashRpt: CrashSender1403.exe
-    "BsSndRpt*",                        // BugSplat: BsSndRpt.exe, BsSndRpt64.exe
+    "notification_helper.exe",         // NW.js (RPG Maker MV and MZ games)
+    "CefSharp.BrowserSubprocess.exe",  // CEF through CefSharp
+    "UnrealCEFSubProcess.exe",         // CEF in Unreal Engine
+    "EpicWebHelper.exe",               // CEF of the Epic Online Services overlay
+    "QtWebEngineProcess.exe",          // Qt WebEngine
+    "awesomium_process.exe",           // Awesomium
+    "CoherentUI_Host.exe",             // Coherent UI
+    "wow_helper.exe",                  // Chromium's 64-bit helper
+    "steamerrorreporter*",             // Steamworks: steamerrorreporter.exe, steamerrorreporter64.exe
+    "CrashSender*",                    // CrashRpt: CrashSender1403.exe
+    "BsSndRpt*",                       // BugSplat: BsSndRpt.exe, BsSndRpt64.exe
 };
 
 bool est_assistant(std::string_view nom) {

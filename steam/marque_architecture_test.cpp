@@ -23,10 +23,10 @@ TEST(MarqueDArchitecture, TroncEtBits) {
       {"jeu.x86", "jeu", 32},
       {"x64_Jeu.exe", "jeu.exe", 64},
       {"amd64", "", 64},
-      {"hl2.exe", "hl2.exe", 0},       // a digit is no mark
-      {"1964.exe", "1964.exe", 0},     // nor digits after digits
-      {"box64.exe", "box.exe", 64},    // a number after letters is
-      {"max64x.exe", "max64x.exe", 0}, // but not inside a word
+      {"hl2.exe", "hl2.exe", 0},           // a digit is no mark
+      {"1964.exe", "1964.exe", 0},         // nor digits after digits
+      {"box64.exe", "box.exe", 64},        // a number after letters is
+      {"max64x.exe", "max64x.exe", 0},     // but not inside a word
       {"Jeu x86 x64.exe", "jeu.exe", 64},  // 64 wins
   };
   for (const auto& c : cas) {

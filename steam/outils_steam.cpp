@@ -31,8 +31,12 @@ constexpr std::string_view kAppIds[] = {
 
 // Install folders named exactly so.
 constexpr std::string_view kDossiers[] = {
-    "Steamworks Shared", "SteamLinuxRuntime",          "Proton - Experimental",
-    "Proton Hotfix",     "Proton EasyAntiCheat Runtime", "Proton BattlEye Runtime",
+    "Steamworks Shared",
+    "SteamLinuxRuntime",
+    "Proton - Experimental",
+    "Proton Hotfix",
+    "Proton EasyAntiCheat Runtime",
+    "Proton BattlEye Runtime",
 };
 
 }  // namespace

@@ -120,8 +120,9 @@ TEST_F(StatistiquesTest, SeulsLesAppsDeSteamSontDesStatistiques) {
 // Without that tree, every digit-named block counts and ends at its first
 // closing brace, the later block of an app replacing the earlier.
 TEST_F(StatistiquesTest, HorsDeLArbreChaqueBlocCompte) {
-  utilisateur("1", "\"10\" { \"Playtime\" \"60\" } \"10\" { \"LastPlayed\" \"4\" }\n"
-                   "\"20\" { \"cloud\" { \"q\" \"1\" } \"Playtime\" \"600\" }");
+  utilisateur("1",
+              "\"10\" { \"Playtime\" \"60\" } \"10\" { \"LastPlayed\" \"4\" }\n"
+              "\"20\" { \"cloud\" { \"q\" \"1\" } \"Playtime\" \"600\" }");
   const SteamData d = lire();
   EXPECT_EQ(stats(d, "10"), "0h/4");
   EXPECT_EQ(stats(d, "20"), "0h/0");
@@ -144,7 +145,10 @@ TEST_F(StatistiquesTest, OctetsInvalidesIgnores) {
   const SteamData d = lire();
   EXPECT_EQ(stats(d, "10"), "1.0h/0");
   EXPECT_EQ(stats(d, "20"), "2.0h/0");
-  utilisateur("1", test::texte_localconfig({{"30", "\"Play\xFFtime\" \"6" "\xC3" "0\""}}));
+  utilisateur("1", test::texte_localconfig({{"30",
+                                             "\"Play\xFFtime\" \"6"
+                                             "\xC3"
+                                             "0\""}}));
   EXPECT_EQ(stats(lire(), "30"), "1.0h/0");
 }
 

@@ -25,7 +25,6 @@ class Lecture {
  public:
   Lecture(std::string_view o, std::span<const std::string_view> cles) : o_(o), cles_(cles) {}
 
-  bool fini() const { return p_ >= o_.size(); }
   bool octet(unsigned char& b) {
     if (p_ >= o_.size()) return false;
     b = static_cast<unsigned char>(o_[p_++]);
@@ -48,6 +47,15 @@ class Lecture {
     for (std::size_t i = sizeof(N); i-- > 0;) v = (v << 8) | b[i];  // little-endian whatever the machine
     n = static_cast<N>(v);
     p_ += sizeof(N);
+    return true;
+  }
+  // A little-endian number of type N, as decimal text written in `tampon`.
+  template <class N>
+  bool nombre_en_texte(std::string_view& texte, char (&tampon)[24]) {
+    N n{};
+    if (!nombre(n)) return false;
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, n);
+    texte = {tampon, static_cast<std::size_t>(r.ptr - tampon)};
     return true;
   }
   bool sauter(std::size_t n) {
@@ -76,12 +84,6 @@ class Lecture {
   std::size_t p_ = 0;
 };
 
-template <class N>
-std::string_view en_texte(N n, char (&tampon)[24]) {
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, n);
-  return {tampon, static_cast<std::size_t>(r.ptr - tampon)};
-}
-
 }  // namespace
 
 bool lire_vdf_binaire(std::string_view octets, std::span<const std::string_view> cles, VisiteurVdf& visiteur,
@@ -109,37 +111,25 @@ bool lire_vdf_binaire(std::string_view octets, std::span<const std::string_view>
       case kTexte:
         if (!l.c_texte(valeur)) return false;
         break;
-      case kEntier32: {
-        std::int32_t n = 0;
-        if (!l.nombre(n)) return false;
-        valeur = en_texte(n, chiffres);
+      case kEntier32:
+        if (!l.nombre_en_texte<std::int32_t>(valeur, chiffres)) return false;
         break;
-      }
       case kPointeur:
-      case kCouleur: {
-        std::uint32_t n = 0;
-        if (!l.nombre(n)) return false;
-        valeur = en_texte(n, chiffres);
+      case kCouleur:
+        if (!l.nombre_en_texte<std::uint32_t>(valeur, chiffres)) return false;
         break;
-      }
       case kReel32:  // no entry the launcher reads is a float: skipped
         if (!l.sauter(4)) return false;
         continue;
       case kTexteLarge:  // nor a wide string
         if (!l.texte_large()) return false;
         continue;
-      case kEntier64NonSigne: {
-        std::uint64_t n = 0;
-        if (!l.nombre(n)) return false;
-        valeur = en_texte(n, chiffres);
+      case kEntier64NonSigne:
+        if (!l.nombre_en_texte<std::uint64_t>(valeur, chiffres)) return false;
         break;
-      }
-      case kEntier64: {
-        std::int64_t n = 0;
-        if (!l.nombre(n)) return false;
-        valeur = en_texte(n, chiffres);
+      case kEntier64:
+        if (!l.nombre_en_texte<std::int64_t>(valeur, chiffres)) return false;
         break;
-      }
       default:
         return false;
     }

@@ -8,9 +8,7 @@ namespace kestravon {
 
 namespace {
 
-constexpr bool est_espace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+constexpr bool est_espace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The tokens of the text, one after the other.
 class Jetons {
@@ -68,11 +66,20 @@ class Jetons {
       if (c == '\\' && p_ < t_.size()) {
         // Steam's escapes; any other pair is kept as written.
         switch (t_[p_]) {
-          case 'n': c = '\n', ++p_; break;
-          case 't': c = '\t', ++p_; break;
-          case '\\': c = '\\', ++p_; break;
-          case '"': c = '"', ++p_; break;
-          default: break;
+          case 'n':
+            c = '\n', ++p_;
+            break;
+          case 't':
+            c = '\t', ++p_;
+            break;
+          case '\\':
+            c = '\\', ++p_;
+            break;
+          case '"':
+            c = '"', ++p_;
+            break;
+          default:
+            break;
         }
       }
       tampon += c;

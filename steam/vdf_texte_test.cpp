@@ -32,10 +32,10 @@ TEST(VdfTexte, CommeSteamLEcrit) {
   } cas[] = {
       {"\"a\"\n{\n\t\"b\"\t\t\"1\"\n\t\"c\" { \"d\" \"\" }\n}\n", "a{ b=1 c{ d= } } "},
       {R"("chemin" "C:\\Jeux\\\"Tom\"\n\tfin" "x" "\q")", "chemin=C:\\Jeux\\\"Tom\"\n\tfin x=\\q "},  // escapes
-      {"cle valeur\nsection { nue 3 }", "cle=valeur section{ nue=3 } "},                                 // bare tokens
-      {"\"a\" \"1\" // \"b\" \"2\"\n\"c\" \"3\"//fin", "a=1 c=3 "},                                    // comments
-      {"\"a\" \"1\" [$WIN32]\n\"b\" [$!X360] { \"c\" \"2\" }", "a=1 b{ c=2 } "},                        // conditions
-      {"\"a\"\"1\"\"b\"{\"c\"\"2\"}", "a=1 b{ c=2 } "},                                                 // no spaces
+      {"cle valeur\nsection { nue 3 }", "cle=valeur section{ nue=3 } "},                              // bare tokens
+      {"\"a\" \"1\" // \"b\" \"2\"\n\"c\" \"3\"//fin", "a=1 c=3 "},                                   // comments
+      {"\"a\" \"1\" [$WIN32]\n\"b\" [$!X360] { \"c\" \"2\" }", "a=1 b{ c=2 } "},                      // conditions
+      {"\"a\"\"1\"\"b\"{\"c\"\"2\"}", "a=1 b{ c=2 } "},                                               // no spaces
   };
   for (const auto& c : cas) EXPECT_EQ(lire(c.vdf), c.lu) << c.vdf;
 }
@@ -46,10 +46,10 @@ TEST(VdfTexte, FichiersCasses) {
     const char* vdf;
     const char* lu;
   } cas[] = {
-      {"} \"a\" \"1\" }", "a=1 "},                      // closing braces with nothing open
+      {"} \"a\" \"1\" }", "a=1 "},                        // closing braces with nothing open
       {"\"a\" { \"b\" { \"c\" \"1\"", "a{ b{ c=1 } } "},  // sections left open at the end
-      {"\"a\" { \"seule\" } \"b\" \"2\"", "a{ } b=2 "},  // a key with no value
-      {"{ \"a\" \"1\" } \"b\" \"2\"", "{ a=1 } b=2 "},   // a section with no name still nests
+      {"\"a\" { \"seule\" } \"b\" \"2\"", "a{ } b=2 "},   // a key with no value
+      {"{ \"a\" \"1\" } \"b\" \"2\"", "{ a=1 } b=2 "},    // a section with no name still nests
       {"\"a\" \"non fermé", "a=non fermé "},
       {"\"a\"", ""},
       {"\"a\" [$WIN32", ""},

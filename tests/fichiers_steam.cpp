@@ -103,7 +103,7 @@ std::string octets_appinfo(std::uint32_t magic, const std::vector<AppDansAppInfo
   std::vector<std::string> table;
   std::string o;
   ajouter_u32(o, magic);
-  ajouter_u32(o, 1);  // universe
+  ajouter_u32(o, 1);                      // universe
   if (table_des_cles) ajouter_u64(o, 0);  // the table's offset, known at the end
   for (const auto& app : apps) {
     Noeud racine;
@@ -120,11 +120,11 @@ std::string octets_appinfo(std::uint32_t magic, const std::vector<AppDansAppInfo
     ecrire_noeud(appinfo, arbre, table_des_cles ? &table : nullptr);
     arbre += '\x08';  // the end of the top level
     std::string entete;
-    ajouter_u32(entete, 2);           // info state
-    ajouter_u32(entete, 1700000000);  // last change
-    ajouter_u64(entete, 0);           // access token
-    entete += std::string(20, '\x11');  // SHA-1 of the text form
-    ajouter_u32(entete, 12345);       // change number
+    ajouter_u32(entete, 2);                                      // info state
+    ajouter_u32(entete, 1700000000);                             // last change
+    ajouter_u64(entete, 0);                                      // access token
+    entete += std::string(20, '\x11');                           // SHA-1 of the text form
+    ajouter_u32(entete, 12345);                                  // change number
     if (magic != 0x07564427) entete += std::string(20, '\x22');  // SHA-1 of the binary form
     ajouter_u32(o, app.app_id);
     ajouter_u32(o, static_cast<std::uint32_t>(entete.size() + arbre.size()));

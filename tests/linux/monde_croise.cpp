@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
   jeu(steamapps, "219990", "Grim Dawn", "Grim Dawn", {"Grim Dawn.exe", "Repair.exe", "x64/Grim Dawn.exe"});
   jeu(steamapps, "271590", "GTA V", "Grand Theft Auto V", {"GTA5.exe", "PlayGTAV.exe"});
   jeu(steamapps, "211", "Source SDK", "sourcesdk", {"bin/hammer.exe"});
-  jeu(steamapps, "1493710", "Proton Experimental", "Proton - Experimental",
-      {"files/lib/wine/x86_64-windows/arp.exe"});
+  jeu(steamapps, "1493710", "Proton Experimental", "Proton - Experimental", {"files/lib/wine/x86_64-windows/arp.exe"});
   Monde::ecrire(steam + "/appcache/appinfo.vdf",
                 octets_appinfo(0x07564429, {
                                                {271590,
