@@ -1,6 +1,7 @@
 #include "steam/executable.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -214,7 +215,7 @@ class RechercheDuJumeau {
   const std::vector<Dossier>& deja_listes_;
   const CheminsTraites& chemins_traites_;
   const Programme& programme_;
-  std::vector<std::vector<platform::Entree>> listes_;
+  std::deque<std::vector<platform::Entree>> listes_;  // grows without moving what the search holds
   std::vector<std::string> troncs_;
   int bits_programme_ = 0;
   std::optional<std::string> trouve_64_, trouve_sans_marque_;
