@@ -323,6 +323,7 @@ TEST_F(ProgrammeDeSteamTest, SansAppInfoLeParcours) {
       {4, "Suffixe", {"Jeu_32b.exe", "Jeu_64b.exe"}, {}, "Jeu_64b.exe"},
       {5, "Seul en 32 bits", {"Jeu-32.exe", "Outil.exe"}, {}, "Jeu-32.exe"},
       {6, "Rien de marque", {"Jeu.exe", "bin/Jeu.exe"}, {}, "Jeu.exe"},
+      {10, "Imbrique", {"Jeu.exe", "x64/win32/lisezmoi.txt", "x64/win64/Jeu.exe"}, {}, R"(x64\win64\Jeu.exe)"},
       {7, "OMORI", {"notification_helper.exe", "OMORI.exe"}, {}, "OMORI.exe"},
       {8, "Qt", {"QtWebEngineProcess.exe", "Zebre.exe"}, {}, "Zebre.exe"},
       {9,
