@@ -91,6 +91,7 @@ bool nom_possible_sous_windows(std::string_view nom) {
       case '|':
       case '?':
       case '*':
+      case '\\':  // a separator in Windows path text: "a\..\.." would climb out of the folder listed
         return false;
       default:
         break;

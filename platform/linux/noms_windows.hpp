@@ -18,7 +18,7 @@ int comparer_noms_windows(std::string_view a, std::string_view b);
 bool memes_noms_sans_casse(std::string_view a, std::string_view b);
 
 // False for a name Windows cannot hold: empty, "." or "..", not UTF-8, a
-// control character or one of < > : " | ? *, or a trailing dot or space.
+// control character or one of < > : " | ? * \, or a trailing dot or space.
 bool nom_possible_sous_windows(std::string_view nom);
 
 }  // namespace kestravon::platform
