@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   // Asked which game a program belongs to, the same manifest gives a number or nothing.
   static const std::string programme = steam + "\\steamapps\\common\\Jeu\\bin\\jeu.exe";
-  if (const auto app_id = app_id_du_programme(steam, programme); app_id && !est_nombre_ascii(*app_id)) std::abort();
+  if (const auto app_id = app_id_du_programme({.chemin = steam, .native = true}, programme);
+      app_id && !est_nombre_ascii(*app_id))
+    std::abort();
   return 0;
 }

@@ -44,7 +44,7 @@ bool demander_a_steam(const std::string& executable) {
   if (!steam) return false;
   std::optional<std::string> app_id;
   try {
-    app_id = app_id_du_programme(*steam, executable);
+    app_id = app_id_du_programme({.chemin = *steam, .native = true}, executable);
   } catch (const std::exception&) {
     return false;  // a library list that cannot be read names no game
   }

@@ -120,25 +120,24 @@ const AppSteam* app_de(const AppInfo& apps, const Manifeste& m) {
   return it == apps.end() ? nullptr : &it->second;
 }
 
-// The manifest's record, appended to `jeux_bruts`; nothing when Steam lists
-// the app as no game, or its game has no acceptable executable.
-void ajouter_jeu(const Manifeste& m, const AppSteam* app, bool native, const SteamData& steam_data,
-                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
-  if (app ? n_est_pas_un_jeu(*app) : est_outil_de_steam(m.app_id.value_or(""), m.dossier)) return;
-
+// The program of the manifest's game, also added to `chemins_traites`;
+// nullopt when Steam lists the app as no game, or it has no acceptable
+// executable.
+std::optional<std::string> programme_du_jeu(const Manifeste& m, const AppSteam* app, bool native,
+                                            CheminsTraites& chemins_traites) {
+  if (app ? n_est_pas_un_jeu(*app) : est_outil_de_steam(m.app_id.value_or(""), m.dossier)) return std::nullopt;
   // Nothing at `common` and nothing to list there come to the same: no
   // executable, no record. The first listing tells, without a stat.
   const std::string common = joindre_chemin(joindre_chemin(m.steamapps, "common"), m.dossier);
-  std::optional<std::string> executable;
-  if (app) executable = choisir_programme_de_steam(common, programmes_windows(*app), chemins_traites);
-  if (!executable) executable = choisir_executable(common, chemins_traites, native);
-  if (!executable) return;
+  if (app) {
+    if (auto executable = choisir_programme_de_steam(common, programmes_windows(*app), chemins_traites))
+      return executable;
+  }
+  return choisir_executable(common, chemins_traites, native);
+}
 
-  const StatsJeu* stats = m.app_id ? steam_data.trouver(*m.app_id) : nullptr;
-  jeux_bruts.push_back(creer_jeu(m.nom, kPlateformeSteam, std::move(*executable),
-                                 m.app_id ? url_banniere_steam(*m.app_id) : url_banniere_avatar(m.nom),
-                                 formater_temps_de_jeu(stats ? stats->minutes : 0),
-                                 stats ? stats->dernier_lancement : 0));
+std::string chemin_appinfo(const std::string& steam_path) {
+  return joindre_chemin(joindre_chemin(steam_path, "appcache"), "appinfo.vdf");
 }
 
 }  // namespace
@@ -162,48 +161,46 @@ void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData
   const std::vector<Manifeste> manifestes = lire_manifestes(steam.chemin);
   // Read once, for the installed apps alone: the file holds every app the
   // client has ever seen.
-  const AppInfo apps =
-      lire_appinfo(joindre_chemin(joindre_chemin(steam.chemin, "appcache"), "appinfo.vdf"), app_ids_de(manifestes));
+  const AppInfo apps = lire_appinfo(chemin_appinfo(steam.chemin), app_ids_de(manifestes));
   for (const Manifeste& m : manifestes) {
     try {
-      ajouter_jeu(m, app_de(apps, m), steam.native, steam_data, chemins_traites, jeux_bruts);
+      auto executable = programme_du_jeu(m, app_de(apps, m), steam.native, chemins_traites);
+      if (!executable) continue;
+      const StatsJeu* stats = m.app_id ? steam_data.trouver(*m.app_id) : nullptr;
+      jeux_bruts.push_back(creer_jeu(m.nom, kPlateformeSteam, std::move(*executable),
+                                     m.app_id ? url_banniere_steam(*m.app_id) : url_banniere_avatar(m.nom),
+                                     formater_temps_de_jeu(stats ? stats->minutes : 0),
+                                     stats ? stats->dernier_lancement : 0));
     } catch (const std::exception&) {
       // This game alone is skipped; the records already appended stay.
     }
   }
 }
 
-std::optional<std::string> app_id_du_programme(const std::string& steam_path, std::string_view executable) {
+std::optional<std::string> app_id_du_programme(const InstallationSteam& steam, std::string_view executable) {
   const std::string programme = normaliser_chemin(executable);
-  platform::Tampon tampon;
-  for (const std::string& bibliotheque : lister_bibliotheques_steam(steam_path)) {
-    const std::string steamapps = joindre_chemin(bibliotheque, "steamapps");
-    const std::string common = normaliser_chemin(joindre_chemin(steamapps, "common")) + "\\";
-    if (!programme.starts_with(common)) continue;
-    const std::string_view reste = std::string_view(programme).substr(common.size());
-    const auto fin = reste.find('\\');
-    if (fin == 0 || fin == std::string_view::npos) continue;  // the program lies in its game's folder
-    const std::string_view dossier = reste.substr(0, fin);
-    std::optional<std::vector<platform::Entree>> entrees;
+  // The scan again, for the manifests of the program's install folder alone:
+  // only they compete for the programs there, in the same order.
+  std::vector<Manifeste> manifestes;
+  for (Manifeste& m : lire_manifestes(steam.chemin)) {
+    const std::string dossier =
+        normaliser_chemin(joindre_chemin(joindre_chemin(m.steamapps, "common"), m.dossier)) + "\\";
+    if (programme.starts_with(dossier)) manifestes.push_back(std::move(m));
+  }
+  if (manifestes.empty()) return std::nullopt;
+  const AppInfo apps = lire_appinfo(chemin_appinfo(steam.chemin), app_ids_de(manifestes));
+  CheminsTraites chemins_traites;
+  for (const Manifeste& m : manifestes) {
     try {
-      entrees = platform::lister(steamapps);
-    } catch (const platform::Erreur&) {
+      if (programme_du_jeu(m, app_de(apps, m), steam.native, chemins_traites) != programme) continue;
+    } catch (const std::exception&) {
       continue;
     }
-    for (const auto& entree : entrees.value_or(std::vector<platform::Entree>{})) {
-      if (!est_manifeste(entree.nom)) continue;
-      try {
-        const std::string_view texte = lire_utf8_strict(joindre_chemin(steamapps, entree.nom), tampon);
-        const auto installe = chercher_entree(texte, kInstallDir);
-        if (!installe || installe->valeur != dossier) continue;
-        const auto app_id = chercher_entree(texte, kAppId);
-        if (app_id && est_nombre_ascii(app_id->valeur)) return std::string(app_id->valeur);
-      } catch (const std::exception&) {
-        // A manifest that cannot be read names no game.
-      }
-    }
+    // Steam's app ids are numbers of 32 bits: any other text names no game to ask Steam for.
+    const auto id = app_id_numerique(m);
+    return id ? std::optional<std::string>(std::to_string(*id)) : std::nullopt;
   }
-  return std::nullopt;
+  return std::nullopt;  // no Steam record's program: a file added by hand, say
 }
 
 }  // namespace kestravon

@@ -22,11 +22,11 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
 void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
                                  CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts);
 
-// The app id of the game whose program `executable` is: the game installed
-// in steamapps/common/<installdir> of one of the libraries of `steam_path`
-// whose manifest names that folder, and whose app id is a number. nullopt
-// for a file anywhere else. Throws when the library-folder list cannot be
-// read.
-std::optional<std::string> app_id_du_programme(const std::string& steam_path, std::string_view executable);
+// The app id of the Steam record whose program `executable` is, as the scan
+// of `steam` gives it: the manifest whose game the scan gave that program
+// (not merely one naming its folder: another file there, added by hand,
+// belongs to no game), with an app id of 32 bits. nullopt for any other
+// file. Throws when the library-folder list cannot be read.
+std::optional<std::string> app_id_du_programme(const InstallationSteam& steam, std::string_view executable);
 
 }  // namespace kestravon

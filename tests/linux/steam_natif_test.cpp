@@ -180,6 +180,34 @@ TEST_F(SteamNatifTest, UnJeuDUneBibliothequeNativePartParSteam) {
   }
 }
 
+// Steam is asked for the game whose card was played: the manifest the scan
+// gave that program to, never another manifest naming its folder, never for
+// a program added by hand in a game's folder, never an id beyond 32 bits.
+TEST_F(SteamNatifTest, SteamLanceLeJeuDeLaCarte) {
+  const ApplicationEnregistreuse application(monde_.racine() + "/bureau", {"text/plain"});
+  const std::string steam = monde_.maison() + "/.local/share/Steam";
+  const std::string partage = jeu(steam, "30", "Le Jeu", "Partage");
+  programme(partage + "/jeu.exe", "MZ", false);
+  programme(partage + "/editeur/editeur.exe", "MZ", false);  // added by hand below
+  Monde::ecrire(steam + "/steamapps/appmanifest_20.acf",
+                "\"AppState\" { \"appid\" \"20\" \"installdir\" \"Partage\" }");  // no name: no card
+  programme(jeu(steam, "4294967296", "Trop grand", "TropGrand") + "/grand.exe", "MZ", false);
+  const std::vector<std::string> scannes = executables();
+  ASSERT_EQ(scannes.size(), 2u);
+  const std::string editeur = en_texte(partage + "/editeur/editeur.exe");
+  ASSERT_EQ(valeur(cli({"add", "Éditeur", editeur}))["succes"], true);
+
+  for (const auto& chemin : {scannes[0], scannes[1], editeur}) {
+    EXPECT_EQ(valeur(cli({"launch", chemin}, application.environnement())), json("OK")) << chemin;
+  }
+  application.attendre(3);
+  EXPECT_EQ(Monde::lire(application.journal_steam()), "1|steam://rungameid/30\n");
+  const std::string wine = Monde::lire(application.journal_wine());
+  for (const char* programme : {"/TropGrand/grand.exe\n", "/editeur/editeur.exe\n"}) {
+    EXPECT_NE(wine.find(programme), std::string::npos) << programme << " in:\n" << wine;
+  }
+}
+
 // Without a `steam` on the PATH, the Flatpak's client takes the address;
 // without either, the game cannot start as Steam would start it, and is not
 // started another way (in a Wine prefix of its own, away from its saves).
