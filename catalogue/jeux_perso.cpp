@@ -6,6 +6,7 @@
 #include "catalogue/banniere.hpp"
 #include "catalogue/chemin.hpp"
 #include "platform/platform.hpp"
+#include "texte/profondeur_json.hpp"
 #include "texte/utf8.hpp"
 
 namespace kestravon {
@@ -34,31 +35,6 @@ void remplacer_liste(std::string_view texte) {
                              " est en lecture seule : le jeu n'a pas été ajouté. Retirez la lecture seule du fichier "
                              "pour pouvoir ajouter des jeux.");
   }
-}
-
-// True when arrays and objects nest deeper than `maximum` levels. Brackets
-// inside strings do not count; for content that is not JSON the answer does
-// not matter, the parse refuses it anyway.
-bool trop_profond(std::string_view contenu, int maximum) {
-  int profondeur = 0;
-  bool dans_chaine = false;
-  for (std::size_t i = 0; i < contenu.size(); ++i) {
-    const char c = contenu[i];
-    if (dans_chaine) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        dans_chaine = false;
-      }
-    } else if (c == '"') {
-      dans_chaine = true;
-    } else if (c == '[' || c == '{') {
-      if (++profondeur > maximum) return true;
-    } else if (c == ']' || c == '}') {
-      --profondeur;
-    }
-  }
-  return false;
 }
 
 std::string_view sans_marque(std::string_view contenu) {
@@ -105,7 +81,7 @@ std::optional<nlohmann::ordered_json> lire_jeux_perso(std::string_view contenu) 
   contenu = sans_marque(contenu);
   // The parser takes a NUL for the end of the text: what follows would be lost.
   if (contenu.find('\0') != std::string_view::npos) return std::nullopt;
-  if (trop_profond(contenu, kProfondeurMaxJeuxPerso)) return std::nullopt;
+  if (json_trop_profond(contenu, kProfondeurMaxJeuxPerso)) return std::nullopt;
   auto valeur = nlohmann::ordered_json::parse(contenu, nullptr, false);  // strict UTF-8, no exception
   if (valeur.is_discarded()) return std::nullopt;
   return valeur;

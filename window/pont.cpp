@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "texte/profondeur_json.hpp"
+
 namespace kestravon {
 
 namespace {
@@ -29,6 +31,17 @@ constexpr std::size_t kArgumentsMax = 2;
 
 ReponsePont refus(std::string message) { return {.refus = true, .texte = std::move(message)}; }
 
+// A call holds an operation's name and its texts: a few levels at most. A
+// deeper one is refused unparsed, since a parsed value is copied
+// recursively (a hostile depth would end the worker's stack).
+constexpr int kProfondeurMaxAppel = 32;
+
+// The call as JSON; a discarded value when it is not JSON or nests deeper.
+json lire_appel(std::string_view requete) {
+  if (json_trop_profond(requete, kProfondeurMaxAppel)) return json(json::value_t::discarded);
+  return json::parse(requete, nullptr, false);
+}
+
 }  // namespace
 
 std::string noms_des_operations_js() {
@@ -43,7 +56,7 @@ std::string texte_du_resultat(const nlohmann::ordered_json& resultat) {
 
 ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
   try {
-    const json appel = json::parse(requete, nullptr, false);
+    const json appel = lire_appel(requete);
     const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
     if (operation == appel.end() || !operation->is_string()) return refus("appel mal formé");
     const auto& nom = operation->get_ref<const std::string&>();
@@ -62,7 +75,7 @@ ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
 }
 
 std::string message_de_reponse(std::string_view requete, const ReponsePont& reponse) {
-  const json appel = json::parse(requete, nullptr, false);
+  const json appel = lire_appel(requete);  // a refused call's id is null
   json id;
   if (appel.is_object()) {
     if (const auto trouve = appel.find("id"); trouve != appel.end()) id = *trouve;
@@ -123,7 +136,7 @@ ReponsePont Pont::repondre(std::string_view requete) {
   // A launch leaves the catalogue as it is; any other call uses up the
   // anticipated scan, which an add would make out of date.
   if (anticipe_) {
-    const json appel = json::parse(requete, nullptr, false);
+    const json appel = lire_appel(requete);
     const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
     const auto est = [&](std::string_view nom) { return operation != appel.end() && *operation == nom; };
     if (!est("lancer_jeu")) {

@@ -64,6 +64,24 @@ TEST_F(PontTest, AppelsParNomAvecArgumentsPositionnels) {
   }
 }
 
+// 100,000 levels in 200 KB: once parsed, the argument's copy would recurse
+// past the worker's stack. Refused unparsed, with the call's own refusal,
+// and its id (just as deep) is not echoed.
+TEST_F(PontTest, UnAppelTropProfondEstRefuseSansEtreLu) {
+  const std::string profond = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& requete : {R"({"operation":"lancer_jeu","arguments":[)" + profond + "]}",
+                                     R"({"id":)" + profond + R"(,"operation":"scanner_jeux_pc"})"}) {
+    const ReponsePont reponse = traiter_appel(api_, requete);
+    EXPECT_EQ(reponse, (ReponsePont{true, "appel mal formé"}));
+    EXPECT_EQ(message_de_reponse(requete, reponse), R"({"kestravon":"reponse","id":null,"erreur":"appel mal formé"})");
+  }
+  // A call's usual depth, and brackets inside its texts, pass.
+  const std::string crochets =
+      R"({"operation":"ajouter_jeu_manuel","arguments":[")" + std::string(1000, '[') + R"(", "C:\nulle-part.exe"]})";
+  EXPECT_EQ(traiter_appel(api_, crochets),
+            (ReponsePont{false, R"({"succes":false,"message":"Exécutable introuvable"})"}));
+}
+
 TEST_F(PontTest, ArgumentsDUnAutreTypeDonnentLaFormeDEchecDeLOperation) {
   const auto lancer = traiter_appel(api_, R"({"operation":"lancer_jeu","arguments":[7]})");
   EXPECT_FALSE(lancer.refus);
