@@ -40,6 +40,12 @@ class LectureSeule : public Erreur {
   using Erreur::Erreur;
 };
 
+// The file is larger than the reader accepts: nothing was allocated for it.
+class TropGrand : public Erreur {
+ public:
+  using Erreur::Erreur;
+};
+
 // A read buffer whose memory is reused from file to file, and whose bytes
 // are not zeroed before a read overwrites them.
 class Tampon {
@@ -115,7 +121,9 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier);
 // Only a regular file (links followed) is read, never waited for: a pipe or
 // a device throws Erreur, as does a file that cannot be read (missing
 // included). A file growing while it is read is read up to a bounded size.
-std::string_view lire_fichier(std::string_view chemin, Tampon& tampon);
+// A file larger than `taille_max` bytes throws TropGrand before any byte
+// is read or any room made for it (a sparse file may claim terabytes).
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max = SIZE_MAX);
 // The same in a new string.
 inline std::string lire_fichier(std::string_view chemin) {
   Tampon tampon;

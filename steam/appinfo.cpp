@@ -14,6 +14,10 @@ namespace kestravon {
 
 namespace {
 
+// Real files reach a few hundred MB; a larger one (a sparse file, say) is
+// not read: the games are then found by their folders alone.
+constexpr std::size_t kTailleMaxAppInfo = std::size_t{1} << 30;
+
 constexpr std::uint32_t kVersion27 = 0x07564427;
 constexpr std::uint32_t kVersion28 = 0x07564428;  // adds the binary data's SHA-1
 constexpr std::uint32_t kVersion29 = 0x07564429;  // keys as indexes into a table at the file's end
@@ -102,7 +106,7 @@ AppInfo lire_appinfo(const std::string& chemin, const std::unordered_set<std::ui
   std::string_view o;
   try {
     if (!platform::existe(chemin)) return apps;
-    o = platform::lire_fichier(chemin, tampon);
+    o = platform::lire_fichier(chemin, tampon, kTailleMaxAppInfo);
   } catch (const std::exception&) {
     return apps;  // the games are then found by their folders alone
   }

@@ -98,6 +98,29 @@ void ecrire_noeud(const Noeud& n, std::string& o, std::vector<std::string>* tabl
 
 }  // namespace
 
+namespace {
+
+std::string gros_boutiste(std::uint32_t n, int octets) {
+  std::string o;
+  for (int i = octets - 1; i >= 0; --i) o += static_cast<char>((n >> (8 * i)) & 0xFF);
+  return o;
+}
+
+}  // namespace
+
+std::string octets_png(std::uint32_t largeur, std::uint32_t hauteur, const std::string& reste) {
+  return std::string("\x89PNG\r\n\x1a\n", 8) + gros_boutiste(13, 4) + "IHDR" + gros_boutiste(largeur, 4) +
+         gros_boutiste(hauteur, 4) + std::string("\x08\x06\x00\x00\x00", 5) + reste;
+}
+
+std::string octets_jpeg(std::uint32_t largeur, std::uint32_t hauteur, const std::string& reste) {
+  // SOI, an APP0 (JFIF) segment, then the baseline frame header SOF0.
+  return std::string("\xFF\xD8\xFF\xE0", 4) + gros_boutiste(16, 2) +
+         std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14) + std::string("\xFF\xC0", 2) + gros_boutiste(17, 2) +
+         "\x08" + gros_boutiste(hauteur, 2) + gros_boutiste(largeur, 2) +
+         std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10) + reste;
+}
+
 std::string octets_appinfo(std::uint32_t magic, const std::vector<AppDansAppInfo>& apps) {
   const bool table_des_cles = magic == 0x07564429;
   std::vector<std::string> table;

@@ -19,6 +19,11 @@ std::string texte_libraryfolders(const std::vector<std::string>& bibliotheques);
 // A user's localconfig.vdf with one section per app: (app id, section body).
 std::string texte_localconfig(const std::vector<std::pair<std::string, std::string>>& apps);
 
+// The first bytes of a cover as image files begin, with its size in pixels
+// (the rest, `reste`, is not an image's: enough for the window's checks).
+std::string octets_png(std::uint32_t largeur, std::uint32_t hauteur, const std::string& reste = "");
+std::string octets_jpeg(std::uint32_t largeur, std::uint32_t hauteur, const std::string& reste = "");
+
 // One entry of an app's tree in appinfo.vdf, by its path below "appinfo":
 // {"config/launch/0/executable", "jeu.exe"}. Sections come in the order
 // their first entry does.

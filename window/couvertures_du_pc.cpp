@@ -2,7 +2,7 @@
 
 #include "platform/platform.hpp"
 #include "steam/installation.hpp"
-#include "texte/ascii.hpp"
+#include "window/image_de_couverture.hpp"
 
 namespace kestravon {
 
@@ -20,7 +20,7 @@ std::optional<ImageLocale> CouverturesDuPc::lire(std::string_view app_id) {
     index_.reset();
     try {
       if (const auto steam = lire_chemin_steam()) index_.emplace(steam->chemin);
-    } catch (const platform::Erreur&) {
+    } catch (...) {
       // A registry or a folder that cannot be read: no cover from the PC.
     }
   }
@@ -28,9 +28,14 @@ std::optional<ImageLocale> CouverturesDuPc::lire(std::string_view app_id) {
   try {
     const auto chemin = index_->chercher(app_id);
     if (!chemin) return std::nullopt;
-    const std::string_view type = finit_sans_casse_ascii(*chemin, ".png") ? "image/png" : "image/jpeg";
-    return ImageLocale{platform::lire_fichier(*chemin), type};
-  } catch (const platform::Erreur&) {
+    // Bounded before a byte is read: a sparse file may claim a terabyte.
+    platform::Tampon tampon;
+    const std::string_view octets = platform::lire_fichier(*chemin, tampon, kTailleMaxCouverture);
+    const auto type = type_de_couverture(octets);
+    if (!type) return std::nullopt;
+    return ImageLocale{std::string(octets), *type};
+  } catch (...) {
+    // Whatever is in Steam's folders, the window goes on: the page shows the banner.
     return std::nullopt;
   }
 }

@@ -19,13 +19,14 @@ std::optional<std::string_view> couverture_demandee(std::string_view uri, std::s
 
 struct ImageLocale {
   std::string octets;
-  std::string_view type;  // "image/png" or "image/jpeg"
+  std::string_view type;  // "image/png" or "image/jpeg", from the bytes themselves
 };
 
 class CouverturesDuPc {
  public:
-  // The PC's cover of Steam game `app_id`; nullopt when it has none or it
-  // cannot be read (the page then shows the record's banner). What Steam's
+  // The PC's cover of Steam game `app_id`; nullopt when it has none, it
+  // cannot be read, or it is no cover (type_de_couverture): the page then
+  // shows the record's banner. Never throws. What Steam's
   // folders hold is listed again after `kFraicheur`. The window's thread only.
   std::optional<ImageLocale> lire(std::string_view app_id);
 

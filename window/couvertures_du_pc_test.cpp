@@ -2,9 +2,13 @@
 // the image it gives, found through Steam's registry entry.
 #include "window/couvertures_du_pc.hpp"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "tests/fichiers_steam.hpp"
 #include "tests/monde.hpp"
+#include "window/image_de_couverture.hpp"
 
 namespace kestravon {
 namespace {
@@ -41,18 +45,45 @@ TEST(CouverturesDuPc, LImageDuPcAvecSonType) {
   const test::Monde monde;
   const test::MondeActif actif(monde);
   monde.installer_steam(monde.situer(R"(C:\Steam)"));
-  test::Monde::ecrire(monde.drive_c() + "/Steam/userdata/7/config/grid/620p.png", "\x89PNG art du joueur");
-  test::Monde::ecrire(monde.drive_c() + "/Steam/appcache/librarycache/570/library_600x900.jpg", "\xff\xd8 cache");
+  const std::string art = test::octets_png(600, 900, "art du joueur");
+  const std::string cache = test::octets_jpeg(600, 900, "cache");
+  test::Monde::ecrire(monde.drive_c() + "/Steam/userdata/7/config/grid/620p.png", art);
+  // Named .jpg, a PNG: its bytes say what it is.
+  test::Monde::ecrire(monde.drive_c() + "/Steam/appcache/librarycache/570/library_600x900.jpg", cache);
+  test::Monde::ecrire(monde.drive_c() + "/Steam/appcache/librarycache/730_library_600x900.jpg", art);
   CouverturesDuPc couvertures;
-  const auto art = couvertures.lire("620");
-  ASSERT_TRUE(art);
-  EXPECT_EQ(art->octets, "\x89PNG art du joueur");
-  EXPECT_EQ(art->type, "image/png");
-  const auto cache = couvertures.lire("570");
-  ASSERT_TRUE(cache);
-  EXPECT_EQ(cache->octets, "\xff\xd8 cache");
-  EXPECT_EQ(cache->type, "image/jpeg");
+  const struct {
+    const char* app_id;
+    std::string octets;
+    const char* type;
+  } cas[] = {{"620", art, "image/png"}, {"570", cache, "image/jpeg"}, {"730", art, "image/png"}};
+  for (const auto& c : cas) {
+    const auto image = couvertures.lire(c.app_id);
+    ASSERT_TRUE(image) << c.app_id;
+    EXPECT_EQ(image->octets, c.octets) << c.app_id;
+    EXPECT_EQ(image->type, c.type) << c.app_id;
+  }
   EXPECT_FALSE(couvertures.lire("440"));
+}
+
+// Nothing in Steam's folders can end the window or make it serve what is no
+// cover: a sparse terabyte is refused by its size before any byte is read,
+// any other file by its bytes.
+TEST(CouverturesDuPc, CeQuiNEstPasUneCouvertureNEstPasServi) {
+  const test::Monde monde;
+  const test::MondeActif actif(monde);
+  monde.installer_steam(monde.situer(R"(C:\Steam)"));
+  const std::string grid = monde.drive_c() + "/Steam/userdata/7/config/grid";
+  test::Monde::ecrire(grid + "/100p.png", "");
+  std::filesystem::resize_file(test::chemin_fs(grid + "/100p.png"), std::uintmax_t{1} << 40);
+  test::Monde::ecrire(grid + "/200p.png", test::octets_png(20000, 20000));  // a decompression bomb
+  test::Monde::ecrire(grid + "/300p.png", test::octets_png(600, 900, std::string(kTailleMaxCouverture, 'x')));
+  test::Monde::ecrire(monde.drive_c() + "/secret", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+  std::error_code refus;  // links need rights that Windows gives only to some accounts
+  std::filesystem::create_symlink(test::chemin_fs(monde.drive_c() + "/secret"), test::chemin_fs(grid + "/400p.png"),
+                                  refus);
+  CouverturesDuPc couvertures;
+  for (const char* app_id : {"100", "200", "300", "400"}) EXPECT_FALSE(couvertures.lire(app_id)) << app_id;
 }
 
 TEST(CouverturesDuPc, SansSteamAucuneImage) {

@@ -168,7 +168,7 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
   // Opening a FIFO would otherwise wait for a writer, for ever.
@@ -186,6 +186,10 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
   // times at most: a file that keeps growing cannot grow the buffer without
   // bound.
   std::size_t taille = static_cast<std::size_t>(info.st_size);
+  const auto trop_grand = [&] {
+    return TropGrand("read(" + std::string(chemin) + "): larger than " + std::to_string(taille_max) + " bytes");
+  };
+  if (taille > taille_max) throw trop_grand();
   for (int essai = 0;; ++essai) {
     char* octets = tampon.preparer(taille + 1);
     std::size_t lu = 0;
@@ -204,7 +208,9 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
     }
     if (essai == 2) throw Erreur("read(" + std::string(chemin) + "): the file keeps growing while it is read");
     if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
-    taille = std::max(static_cast<std::size_t>(info.st_size), 2 * taille + 1);
+    // Read again, still within what the caller accepts.
+    if (taille >= taille_max || static_cast<std::size_t>(info.st_size) > taille_max) throw trop_grand();
+    taille = std::min(std::max(static_cast<std::size_t>(info.st_size), 2 * taille + 1), taille_max);
     if (lseek(fd.get(), 0, SEEK_SET) != 0) echouer("lseek", chemin, errno);
   }
 }

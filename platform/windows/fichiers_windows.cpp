@@ -284,7 +284,7 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max) {
   const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
   // Others may read, write, rename or replace it meanwhile: an atomic
   // replace by another launcher must not fail because of this read.
@@ -305,6 +305,10 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
   LARGE_INTEGER taille_rapportee;
   if (!GetFileSizeEx(fichier.get(), &taille_rapportee)) echouer("GetFileSizeEx", chemin, GetLastError());
   std::size_t taille = static_cast<std::size_t>(taille_rapportee.QuadPart);
+  const auto trop_grand = [&] {
+    return TropGrand("ReadFile(" + std::string(chemin) + "): larger than " + std::to_string(taille_max) + " bytes");
+  };
+  if (taille > taille_max) throw trop_grand();
   for (int essai = 0;; ++essai) {
     char* octets = tampon.preparer(taille + 1);
     std::size_t lu = 0;
@@ -321,7 +325,9 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon) {
     }
     if (essai == 2) throw Erreur("ReadFile(" + std::string(chemin) + "): the file keeps growing while it is read");
     if (!GetFileSizeEx(fichier.get(), &taille_rapportee)) echouer("GetFileSizeEx", chemin, GetLastError());
-    taille = std::max(static_cast<std::size_t>(taille_rapportee.QuadPart), 2 * taille + 1);
+    // Read again, still within what the caller accepts.
+    if (taille >= taille_max || static_cast<std::size_t>(taille_rapportee.QuadPart) > taille_max) throw trop_grand();
+    taille = std::min(std::max(static_cast<std::size_t>(taille_rapportee.QuadPart), 2 * taille + 1), taille_max);
     LARGE_INTEGER debut{};
     if (!SetFilePointerEx(fichier.get(), debut, nullptr, FILE_BEGIN))
       echouer("SetFilePointerEx", chemin, GetLastError());

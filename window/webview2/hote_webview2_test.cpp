@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fichiers_steam.hpp"
 #include "tests/monde.hpp"
 #include "tests/windows/faux_webview2.hpp"
 
@@ -358,7 +359,8 @@ TEST_F(HoteWebView2Test, AucuneNouvelleFenetre) {
 // network, and no address names a file.
 TEST_F(HoteWebView2Test, LesCouverturesDuPcNeViennentQueDeSteam) {
   monde_.installer_steam(monde_.situer(R"(C:\Steam)"));
-  test::Monde::ecrire(monde_.drive_c() + "/Steam/appcache/librarycache/620/library_600x900.jpg", "\xff\xd8 portal");
+  const std::string portal = test::octets_jpeg(600, 900, "portal");
+  test::Monde::ecrire(monde_.drive_c() + "/Steam/appcache/librarycache/620/library_600x900.jpg", portal);
   test::Monde::ecrire(monde_.drive_c() + "/Steam/config/loginusers.vdf", "secret");
   auto& vue = controleur_.vue;
   EXPECT_EQ(vue.filtres, (std::vector<std::pair<std::wstring, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>>{
@@ -370,7 +372,7 @@ TEST_F(HoteWebView2Test, LesCouverturesDuPcNeViennentQueDeSteam) {
     int statut;
     std::string contenu;
   } const cas[] = {
-      {L"https://couvertures.kestravon.example/steam/620", 200, "\xff\xd8 portal"},
+      {L"https://couvertures.kestravon.example/steam/620", 200, portal},
       {L"https://couvertures.kestravon.example/steam/440", 404, ""},
       {L"https://couvertures.kestravon.example/steam/..%5C..%5Cconfig%5Cloginusers.vdf", 404, ""},
       {L"https://couvertures.kestravon.example/steam/620?x", 404, ""},
