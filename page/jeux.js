@@ -30,13 +30,25 @@ const SECONDES_MAX = 8.64e12;  // the last instant a JavaScript date holds
 
 export const dateMontrable = (secondes) => Number.isFinite(secondes) && secondes >= 0 && secondes <= SECONDES_MAX;
 
+// No game's name is longer: Steam's longest run to a few hundred
+// characters. What a record holds beyond is not shown, searched or sorted,
+// so that a hostile name of a megabyte costs the page no more than this.
+export const NOM_MAX = 300;
+
+function nomMontrable(nom) {
+  if (nom.length <= NOM_MAX) return nom;
+  // Never half a character: a pair of UTF-16 units stays whole or goes.
+  const fin = /[\uD800-\uDBFF]/u.test(nom[NOM_MAX - 1]) ? NOM_MAX - 1 : NOM_MAX;
+  return `${nom.slice(0, fin)}…`;
+}
+
 // A record as the page uses it, whatever the stored file held.
 export function jeuAffichable(brut) {
   const texte = (v) => (typeof v === 'string' ? v : v == null ? '' : String(v));
   const jeu = brut && typeof brut === 'object' ? brut : {};
   const montrable = dateMontrable(jeu.dernier_lancement);
   return {
-    nom: texte(jeu.nom),
+    nom: nomMontrable(texte(jeu.nom)),
     plateforme: texte(jeu.plateforme),
     executable: texte(jeu.executable),
     banniere: texte(jeu.banniere),

@@ -1442,7 +1442,11 @@ TEST_F(PageTest, LesNomsHostilesRestentDuTexte) {
   ouvrir();
   ASSERT_TRUE(attendre_cartes(9));
   const json affiches = noms_affiches();
-  for (const auto& nom : noms) EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(nom)), affiches.end()) << nom;
+  // A name longer than any game's is shown cut, with an ellipsis.
+  const auto montre = [](const std::string& nom) { return nom.size() <= 300 ? nom : nom.substr(0, 300) + "…"; };
+  for (const auto& nom : noms) {
+    EXPECT_NE(std::find(affiches.begin(), affiches.end(), json(montre(nom))), affiches.end()) << nom;
+  }
   EXPECT_EQ(evaluer("document.querySelectorAll('.carte script, .carte [onerror]').length"), 0);
   // Initials are letters and digits, never punctuation.
   EXPECT_EQ(evaluer(carte("Doom") + ".querySelector('.initiales').textContent"), "D");
