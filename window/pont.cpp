@@ -98,16 +98,29 @@ Pont::~Pont() {
 }
 
 void Pont::recevoir(std::string requete, Livraison livraison) {
-  ajouter({.requete = std::move(requete), .livraison = std::move(livraison)});
+  const json appel = lire_appel(requete);
+  const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
+  const bool scan = operation != appel.end() && *operation == "scanner_jeux_pc";
+  Appel nouveau{.requete = std::move(requete), .livraisons = {}, .scan = scan};
+  nouveau.livraisons.push_back(std::move(livraison));
+  ajouter(std::move(nouveau));
 }
 
 void Pont::anticiper_scan(std::chrono::steady_clock::duration validite) {
-  ajouter({.requete = {}, .livraison = {}, .fin_de_validite = std::chrono::steady_clock::now() + validite});
+  ajouter(
+      {.requete = {}, .livraisons = {}, .scan = true, .fin_de_validite = std::chrono::steady_clock::now() + validite});
 }
 
 void Pont::ajouter(Appel appel) {
   {
     std::lock_guard verrou(verrou_);
+    // Nothing between the two that could change the catalogue: the waiting
+    // scan's result is this one's too.
+    if (appel.scan && !appel.livraisons.empty() && !file_.empty() && file_.back().scan &&
+        !file_.back().livraisons.empty()) {
+      for (auto& l : appel.livraisons) file_.back().livraisons.push_back(std::move(l));
+      return;
+    }
     file_.push_back(std::move(appel));
   }
   reveil_.notify_one();
@@ -122,10 +135,12 @@ void Pont::travailler() {
       if (file_.empty()) return;  // closing, and every call received has run
       appel = std::move(file_.front());
       file_.pop_front();
-      if (!appel.livraison && fermeture_) continue;  // no page left to answer
+      if (appel.livraisons.empty() && fermeture_) continue;  // no page left to answer
     }
-    if (appel.livraison) {
-      appel.livraison(repondre(appel.requete));
+    if (!appel.livraisons.empty()) {
+      ReponsePont reponse = repondre(appel.requete);
+      for (std::size_t i = 0; i + 1 < appel.livraisons.size(); ++i) appel.livraisons[i](reponse);
+      appel.livraisons.back()(std::move(reponse));
     } else {
       anticipe_ = ScanAnticipe{traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})"), appel.fin_de_validite};
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -62,7 +63,10 @@ class Pont {
   Pont(const Pont&) = delete;
   Pont& operator=(const Pont&) = delete;
 
-  // Queues a call from the page; returns at once.
+  // Queues a call from the page; returns at once. A scan asked for while
+  // another is waiting, last in the queue, joins it: one scan answers both
+  // (the pages left and come back to each ask for one, and would otherwise
+  // wait behind each other's).
   void recevoir(std::string requete, Livraison livraison);
 
   // Scans the catalogue now, on the worker, while the engine starts: the
@@ -74,7 +78,8 @@ class Pont {
  private:
   struct Appel {
     std::string requete;
-    Livraison livraison;  // none: the scan anticipated
+    std::vector<Livraison> livraisons;  // none: the scan anticipated; several: scans that joined
+    bool scan = false;
     std::chrono::steady_clock::time_point fin_de_validite{};
   };
   struct ScanAnticipe {

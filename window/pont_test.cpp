@@ -3,6 +3,7 @@
 #include "window/pont.hpp"
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -164,6 +165,38 @@ TEST_F(PontTest, UnAppelALaFoisDansLOrdreDArriveeSurUnAutreFil) {
     EXPECT_NE(fil, std::this_thread::get_id());
   }
   EXPECT_EQ(json::parse(traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})").texte).size(), 2u * kParFil);
+}
+
+// Pages left and come back to each ask for a scan: those waiting together
+// get one scan's answer, unless an add came between them.
+TEST_F(PontTest, LesScansQuiAttendentEnsembleNeFontQuUnScan) {
+  const std::string scan = R"({"operation":"scanner_jeux_pc"})";
+  std::mutex verrou;
+  std::vector<std::pair<char, std::size_t>> vus;  // each scan's name, and the games its reply lists
+  auto noter = [&](char nom, std::function<void()> ensuite = {}) {
+    return [&, nom, ensuite](ReponsePont r) {
+      {
+        std::lock_guard garde(verrou);
+        vus.emplace_back(nom, json::parse(r.texte).size());
+      }
+      // Added behind the bridge's back, between two deliveries: a scan run
+      // after this one would list it.
+      if (ensuite) ensuite();
+    };
+  };
+  {
+    Pont pont(api_);
+    std::promise<void> debloquer;
+    auto bloque = debloquer.get_future().share();
+    pont.recevoir(R"({"operation":"lancer_jeu","arguments":[]})", [bloque](ReponsePont) { bloque.wait(); });
+    pont.recevoir(scan, noter('A', [&] { traiter_appel(api_, ajout("Un", jeu(1))); }));
+    pont.recevoir(scan, noter('B'));
+    pont.recevoir(ajout("Deux", jeu(2)), [](ReponsePont) {});
+    pont.recevoir(scan, noter('C', [&] { traiter_appel(api_, ajout("Trois", jeu(3))); }));
+    pont.recevoir(scan, noter('D'));
+    debloquer.set_value();
+  }
+  EXPECT_EQ(vus, (std::vector<std::pair<char, std::size_t>>{{'A', 0}, {'B', 0}, {'C', 2}, {'D', 2}}));
 }
 
 // The number of games the bridge's reply to a scan lists.
