@@ -125,6 +125,22 @@ TEST_F(FenetreTest, ReglagesQuiNeSontPasUnFichierDeReglages) {
   EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(vue()), 1.0);
 }
 
+// What earlier versions killed while they wrote the settings left beside
+// them goes at the next start; the zoom's own writes leave nothing behind.
+TEST_F(FenetreTest, LesReglagesNeLaissentAucunFichierTemporaire) {
+  const fs::path dossier = fs::path(fichier_reglages_fenetre()).parent_path();
+  test::Monde::ecrire((dossier / "fenetre.ini.Ab12cD").string(), "[fenetre]\nzoom=1.1\n");
+  test::Monde::ecrire((dossier / "fenetre.ini.bak").string(), "à garder");
+  ouvrir();
+  for (int i = 0; i < 5; ++i) fenetre_->appuyer(GDK_KEY_equal, GDK_CONTROL_MASK);
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(dossier)) {
+    if (e.path().filename().string().starts_with("fenetre.ini")) noms.push_back(e.path().filename().string());
+  }
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"fenetre.ini", "fenetre.ini.bak"}));
+}
+
 TEST_F(FenetreTest, OperationsParLePont) {
   ouvrir();
   EXPECT_EQ(appeler("scanner_jeux_pc()"), json::array());

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include <glib/gstdio.h>
+
+#include "platform/platform.hpp"
 #include "window/zoom.hpp"
 
 namespace kestravon {
@@ -78,7 +81,34 @@ void garder_zoom(const std::string& fichier, double zoom) {
   g_key_file_set_double(cles.get(), kGroupe, kCle, zoom);
   std::unique_ptr<char, decltype(&g_free)> dossier(g_path_get_dirname(fichier.c_str()), g_free);
   g_mkdir_with_parents(dossier.get(), 0700);
-  g_key_file_save_to_file(cles.get(), fichier.c_str(), nullptr);
+  gsize taille = 0;
+  std::unique_ptr<char, decltype(&g_free)> texte(g_key_file_to_data(cles.get(), &taille, nullptr), g_free);
+  // As the custom list is written: a temporary file with no name while it
+  // is written, so a launcher killed half-way leaves nothing beside it. (A
+  // Linux path is rooted Windows path text, which names itself.)
+  try {
+    platform::ecrire_fichier_atomique(fichier, std::string_view(texte.get(), taille));
+  } catch (const std::exception&) {
+    // The zoom is lost for the next start only.
+  }
+}
+
+// GLib's own replace, which earlier versions used, names its temporary file
+// "fenetre.ini.XXXXXX": a launcher killed while it wrote left that behind.
+void retirer_anciens_temporaires(const std::string& fichier) {
+  std::unique_ptr<char, decltype(&g_free)> dossier(g_path_get_dirname(fichier.c_str()), g_free);
+  std::unique_ptr<char, decltype(&g_free)> nom(g_path_get_basename(fichier.c_str()), g_free);
+  GDir* liste = g_dir_open(dossier.get(), 0, nullptr);
+  if (!liste) return;
+  const std::string debut = std::string(nom.get()) + ".";
+  for (const char* entree; (entree = g_dir_read_name(liste));) {
+    const std::string_view e(entree);
+    if (e.size() != debut.size() + 6 || !e.starts_with(debut)) continue;
+    bool suffixe = true;
+    for (const char c : e.substr(debut.size())) suffixe &= g_ascii_isalnum(c) != 0;
+    if (suffixe) g_unlink((std::string(dossier.get()) + "/" + entree).c_str());
+  }
+  g_dir_close(liste);
 }
 
 gboolean touche(GtkWidget* widget, GdkEventKey* evenement, gpointer donnees) {
@@ -113,6 +143,7 @@ gboolean touche(GtkWidget* widget, GdkEventKey* evenement, gpointer donnees) {
 }  // namespace
 
 void brancher_zoom(WebKitWebView* vue, const std::string& fichier) {
+  retirer_anciens_temporaires(fichier);
   webkit_web_view_set_zoom_level(vue, zoom_garde(fichier));
   g_signal_connect(vue, "key-press-event", G_CALLBACK(touche), const_cast<std::string*>(&fichier));
 }
