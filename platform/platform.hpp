@@ -111,6 +111,20 @@ bool est_programme_natif(std::string_view chemin);
 // is empty or holds a NUL names nothing, hence exists nowhere.
 bool existe(std::string_view chemin);
 
+// What tells one state of a file from another: which file it is (on which
+// volume), its size and its last write. A replace gives a new identity.
+struct Empreinte {
+  std::uint64_t volume = 0;
+  std::uint64_t fichier = 0;
+  std::uint64_t taille = 0;
+  std::int64_t modification = 0;  // the system's own unit
+  bool operator==(const Empreinte&) const = default;
+};
+
+// The file's state now (links followed); nullopt when nothing can be read
+// at `chemin` (absent included). Never throws.
+std::optional<Empreinte> empreinte(std::string_view chemin);
+
 // Entries of a folder in the order Windows (NTFS) returns them: by their
 // upper-cased UTF-16 names, ordinal. Without "." and "..", and without names
 // that cannot be Windows text. nullopt when nothing is at `dossier`; throws

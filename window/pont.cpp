@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "catalogue/jeux_perso.hpp"
 #include "texte/profondeur_json.hpp"
 
 namespace kestravon {
@@ -142,7 +143,8 @@ void Pont::travailler() {
       for (std::size_t i = 0; i + 1 < appel.livraisons.size(); ++i) appel.livraisons[i](reponse);
       appel.livraisons.back()(std::move(reponse));
     } else {
-      anticipe_ = ScanAnticipe{traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})"), appel.fin_de_validite};
+      const auto liste = platform::empreinte(kConfigPath);
+      anticipe_ = ScanAnticipe{traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})"), appel.fin_de_validite, liste};
     }
   }
 }
@@ -156,7 +158,8 @@ ReponsePont Pont::repondre(std::string_view requete) {
     const auto est = [&](std::string_view nom) { return operation != appel.end() && *operation == nom; };
     if (!est("lancer_jeu")) {
       ScanAnticipe anticipe = *std::exchange(anticipe_, std::nullopt);
-      if (est("scanner_jeux_pc") && std::chrono::steady_clock::now() <= anticipe.fin_de_validite) {
+      if (est("scanner_jeux_pc") && std::chrono::steady_clock::now() <= anticipe.fin_de_validite &&
+          platform::empreinte(kConfigPath) == anticipe.liste) {
         return std::move(anticipe.reponse);
       }
     }

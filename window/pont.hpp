@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "launcher/launcher_api.hpp"
+#include "platform/platform.hpp"
 
 namespace kestravon {
 
@@ -72,7 +73,8 @@ class Pont {
   // Scans the catalogue now, on the worker, while the engine starts: the
   // page's first call is the library's scan, and the engine takes longer to
   // start than the scan. The result answers the next scan call if it comes
-  // within `validite` of this call and no add came before it.
+  // within `validite` of this call, no add came before it and the custom
+  // list is still as it was when the scan began (another program may add).
   void anticiper_scan(std::chrono::steady_clock::duration validite = std::chrono::seconds(10));
 
  private:
@@ -85,6 +87,7 @@ class Pont {
   struct ScanAnticipe {
     ReponsePont reponse;
     std::chrono::steady_clock::time_point fin_de_validite;
+    std::optional<platform::Empreinte> liste;  // the custom list as the scan began
   };
 
   void ajouter(Appel appel);

@@ -209,22 +209,25 @@ std::size_t jeux_listes(Pont& pont) {
 TEST_F(PontTest, LeScanAnticipeRepondAuPremierScanTantQuIlEstAJour) {
   using namespace std::chrono_literals;
   const std::string lancement = R"({"operation":"lancer_jeu","arguments":["C:\\nulle\\part.exe"]})";
+  enum class Apres { rien, ajout_par_le_pont, ajout_par_un_autre_programme };
   struct Cas {
     const char* nom;
     std::chrono::steady_clock::duration validite;
-    bool ajout_par_le_pont;  // else by another program, once the anticipation is done
-    std::size_t premier_scan;
+    Apres apres;
+    std::size_t premier_scan;  // one game was listed as the anticipation ran
   };
   const Cas cas[] = {
-      // A game installed in the second between the two is listed by the next scan.
-      {"à jour", 1h, false, 0},
-      {"trop ancien", 0s, false, 1},
-      // An add through the window is always in the scan that follows it.
-      {"après un ajout", 1h, true, 1},
+      // Its game's program removed since: only the anticipation still lists it.
+      {"à jour", 1h, Apres::rien, 1},
+      {"trop ancien", 0s, Apres::rien, 0},
+      // An add through the window, or by another launcher, is always in the scan that follows it.
+      {"après un ajout", 1h, Apres::ajout_par_le_pont, 2},
+      {"après un ajout d'un autre programme", 1h, Apres::ajout_par_un_autre_programme, 2},
   };
-  for (const auto& [nom, validite, ajout_par_le_pont, premier_scan] : cas) {
+  for (const auto& [nom, validite, apres, premier_scan] : cas) {
     SCOPED_TRACE(nom);
     std::filesystem::remove(monde_.travail() + "/jeux_perso.json");
+    ASSERT_FALSE(traiter_appel(api_, ajout("Jeu 1", jeu(1))).refus);
     Pont pont(api_);
     pont.anticiper_scan(validite);
     // A launch (which fails here) leaves the anticipated scan, and its reply
@@ -232,15 +235,18 @@ TEST_F(PontTest, LeScanAnticipeRepondAuPremierScanTantQuIlEstAJour) {
     std::promise<void> lance;
     pont.recevoir(lancement, [&](ReponsePont) { lance.set_value(); });
     lance.get_future().wait();
-    if (ajout_par_le_pont) {
-      std::promise<void> ajoute;
-      pont.recevoir(ajout("Jeu", jeu(1)), [&](ReponsePont) { ajoute.set_value(); });
-      ajoute.get_future().wait();
-    } else {
-      ASSERT_FALSE(traiter_appel(api_, ajout("Jeu", jeu(1))).refus);
+    std::filesystem::remove(monde_.natif(jeu(1)));
+    for (int i : {2, 3}) {  // two games: a scan of its own lists them both
+      if (apres == Apres::ajout_par_le_pont) {
+        std::promise<void> ajoute;
+        pont.recevoir(ajout("Jeu", jeu(i)), [&](ReponsePont) { ajoute.set_value(); });
+        ajoute.get_future().wait();
+      } else if (apres == Apres::ajout_par_un_autre_programme) {
+        ASSERT_FALSE(traiter_appel(api_, ajout("Jeu", jeu(i))).refus);
+      }
     }
     EXPECT_EQ(jeux_listes(pont), premier_scan);
-    EXPECT_EQ(jeux_listes(pont), 1u);  // used once only
+    EXPECT_EQ(jeux_listes(pont), apres == Apres::rien ? 0u : 2u);  // used once only
   }
 }
 

@@ -133,6 +133,20 @@ bool existe(std::string_view chemin) {
   echouer("stat", chemin, errno);
 }
 
+std::optional<Empreinte> empreinte(std::string_view chemin) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) return std::nullopt;
+  struct stat info;
+  try {
+    if (sans_casse(*natif, [&](const std::string& p) { return stat(p.c_str(), &info); }) != 0) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return Empreinte{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                   static_cast<std::uint64_t>(info.st_size),
+                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   const auto natif = chemin_linux(dossier);
   if (!natif) return std::nullopt;

@@ -242,6 +242,25 @@ bool existe(std::string_view chemin) {
   return large && attributs(*large, chemin).has_value();
 }
 
+std::optional<Empreinte> empreinte(std::string_view chemin) {
+  const auto large = chemin_win32(chemin);
+  if (!large) return std::nullopt;
+  Handle fichier(CreateFileW(large->c_str(), FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (fichier.get() == INVALID_HANDLE_VALUE) {
+    fichier.release();
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(fichier.get(), &info)) return std::nullopt;
+  const auto double_mot = [](DWORD haut, DWORD bas) { return (std::uint64_t{haut} << 32) | bas; };
+  return Empreinte{
+      info.dwVolumeSerialNumber, double_mot(info.nFileIndexHigh, info.nFileIndexLow),
+      double_mot(info.nFileSizeHigh, info.nFileSizeLow),
+      static_cast<std::int64_t>(double_mot(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
+}
+
 std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   const auto large = chemin_win32(dossier);
   if (!large) return std::nullopt;
