@@ -102,7 +102,8 @@ std::optional<std::uint32_t> app_id_numerique(const Manifeste& m) {
   std::uint32_t id = 0;
   if (!m.app_id) return std::nullopt;
   const char* fin = m.app_id->data() + m.app_id->size();
-  if (std::from_chars(m.app_id->data(), fin, id).ptr != fin || id == 0) return std::nullopt;
+  const auto [lu, erreur] = std::from_chars(m.app_id->data(), fin, id);
+  if (erreur != std::errc() || lu != fin || id == 0) return std::nullopt;  // beyond 32 bits included
   return id;
 }
 
