@@ -67,15 +67,17 @@ TEST(CouverturesDuPc, LImageDuPcAvecSonType) {
 }
 
 // Nothing in Steam's folders can end the window or make it serve what is no
-// cover: a sparse terabyte is refused by its size before any byte is read,
+// cover: a file too large is refused by its size before any byte is read,
 // any other file by its bytes.
 TEST(CouverturesDuPc, CeQuiNEstPasUneCouvertureNEstPasServi) {
   const test::Monde monde;
   const test::MondeActif actif(monde);
   monde.installer_steam(monde.situer(R"(C:\Steam)"));
   const std::string grid = monde.drive_c() + "/Steam/userdata/7/config/grid";
-  test::Monde::ecrire(grid + "/100p.png", "");
-  std::filesystem::resize_file(test::chemin_fs(grid + "/100p.png"), std::uintmax_t{1} << 40);
+  // A PNG's header, then a gigabyte of nothing: read whole, it would pass.
+  // (MinGW's resize_file stops below 2 GiB.)
+  test::Monde::ecrire(grid + "/100p.png", test::octets_png(600, 900));
+  std::filesystem::resize_file(test::chemin_fs(grid + "/100p.png"), std::uintmax_t{1} << 30);
   test::Monde::ecrire(grid + "/200p.png", test::octets_png(20000, 20000));  // a decompression bomb
   test::Monde::ecrire(grid + "/300p.png", test::octets_png(600, 900, std::string(kTailleMaxCouverture, 'x')));
   test::Monde::ecrire(monde.drive_c() + "/secret", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
