@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,14 +52,23 @@ Mesure scan_cli(const std::string& prefixe, const std::string& travail) {
   return {ms, e.memoire_max_ko};
 }
 
+// The whole file into `tampon`, sized once by what the file reports: the
+// least a reader of the whole file can do.
 std::size_t lire(const std::string& chemin, std::string& tampon) {
   const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
-  tampon.clear();
-  char bloc[65536];
-  for (ssize_t n; (n = read(fd, bloc, sizeof bloc)) > 0;) tampon.append(bloc, static_cast<std::size_t>(n));
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    close(fd);
+    return 0;
+  }
+  tampon.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t lu = 0;
+  for (ssize_t n; lu < tampon.size() && (n = read(fd, tampon.data() + lu, tampon.size() - lu)) > 0;)
+    lu += static_cast<std::size_t>(n);
   close(fd);
-  return tampon.size();
+  tampon.resize(lu);
+  return lu;
 }
 
 std::vector<std::pair<std::string, bool>> lister(const std::string& dossier) {

@@ -38,12 +38,12 @@ std::uint64_t lire_nombre(std::string_view bloc, const MotifEntree& motif) {
 // sections (friends, depots, controller_config, a top-level apps) do not.
 class StatsDeLArbre : public VisiteurVdf {
  public:
-  // `stats`: where the file's blocks go, emptied first.
-  explicit StatsDeLArbre(SteamData& stats) : stats_(stats) { stats_.vider(); }
+  // The blocks of account `compte` go to `steam_data`; the tree, if the
+  // file has one, comes before any of them.
+  StatsDeLArbre(SteamData& steam_data, std::uint32_t compte) : steam_data_(steam_data), compte_(compte) {}
 
   // Whether the file holds the tree at all.
   bool arbre_trouve() const { return arbre_trouve_; }
-  const SteamData& stats() const { return stats_; }
 
   void ouvrir_section(std::string_view cle) override {
     if (suivis_ == profondeur_) {
@@ -63,7 +63,9 @@ class StatsDeLArbre : public VisiteurVdf {
   void fermer_section() override {
     --profondeur_;
     if (suivis_ > profondeur_) {
-      if (suivis_ == kChemin.size() + 1) stats_.remplacer(app_, bloc_);  // a later block of the same app wins
+      // One account's time among the PC's: a game played on several
+      // accounts has played the time of all of them.
+      if (suivis_ == kChemin.size() + 1) steam_data_.cumuler(app_, bloc_, compte_);
       suivis_ = profondeur_;
     }
   }
@@ -91,27 +93,19 @@ class StatsDeLArbre : public VisiteurVdf {
   std::string app_;
   StatsJeu bloc_;
   bool playtime_vu_ = false, last_played_vu_ = false;
-  SteamData& stats_;
+  SteamData& steam_data_;
+  std::uint32_t compte_;
 };
 
-// The buffers that the users' files share.
-struct Tampons {
-  platform::Tampon brut;
-  std::string copie;
-  SteamData compte;  // one account's statistics
-};
-
-void lire_localconfig(const std::string& chemin, SteamData& steam_data, Tampons& tampons) {
+// `brut` and `copie` are buffers that the users' files share; `compte`
+// numbers the file's account from 1.
+void lire_localconfig(const std::string& chemin, std::uint32_t compte, SteamData& steam_data, platform::Tampon& brut,
+                      std::string& copie) {
   const std::string_view texte =
-      sans_sequences_invalides(platform::lire_fichier(chemin, tampons.brut), tampons.copie);  // read leniently
-  StatsDeLArbre arbre(tampons.compte);
+      sans_sequences_invalides(platform::lire_fichier(chemin, brut), copie);  // read leniently
+  StatsDeLArbre arbre(steam_data, compte);
   lire_vdf_texte(texte, arbre);
-  if (arbre.arbre_trouve()) {
-    // One account's statistics among the PC's: a game played on several
-    // accounts has played the time of all of them.
-    arbre.stats().pour_chaque([&](std::string_view app_id, const StatsJeu& s) { steam_data.cumuler(app_id, s); });
-    return;
-  }
+  if (arbre.arbre_trouve()) return;
   // Not the file Steam writes: every digit-named block counts, a later one
   // replacing the entry whole.
   for (auto bloc = chercher_bloc_app(texte); bloc; bloc = chercher_bloc_app(texte, bloc->fin)) {
@@ -126,11 +120,13 @@ void lire_stats_steam(const std::string& steam_path, SteamData& steam_data) {
   if (!platform::existe(userdata)) return;
   const auto utilisateurs = platform::lister(userdata);
   if (!utilisateurs) return;
-  Tampons tampons;
+  platform::Tampon brut;
+  std::string copie;
+  std::uint32_t compte = 0;
   for (const auto& utilisateur : *utilisateurs) {
     const std::string localconfig =
         joindre_chemin(joindre_chemin(joindre_chemin(userdata, utilisateur.nom), "config"), "localconfig.vdf");
-    if (platform::existe(localconfig)) lire_localconfig(localconfig, steam_data, tampons);
+    if (platform::existe(localconfig)) lire_localconfig(localconfig, ++compte, steam_data, brut, copie);
   }
 }
 

@@ -40,7 +40,7 @@ void SteamData::agrandir() {
   }
 }
 
-StatsJeu& SteamData::place(std::string_view app_id) {
+SteamData::Case& SteamData::place(std::string_view app_id) {
   if ((taille_ + 1) * 4 > cases_.size() * 3) agrandir();  // at most three quarters full
   const std::uint32_t empreinte = empreinte_de(app_id);
   Case& c = cases_[chercher(app_id, empreinte)];
@@ -51,21 +51,24 @@ StatsJeu& SteamData::place(std::string_view app_id) {
     ids_ += '\0';  // app ids are digits: a NUL ends each one
     ++taille_;
   }
-  return c.stats;
+  return c;
 }
 
-void SteamData::vider() {
-  std::fill(cases_.begin(), cases_.end(), Case{});
-  ids_.clear();
-  taille_ = 0;
+void SteamData::remplacer(std::string_view app_id, const StatsJeu& stats) {
+  Case& c = place(app_id);
+  c.stats = stats;
+  c.compte = 0;
 }
 
-void SteamData::remplacer(std::string_view app_id, const StatsJeu& stats) { place(app_id) = stats; }
-
-void SteamData::cumuler(std::string_view app_id, const StatsJeu& stats) {
-  StatsJeu& s = place(app_id);
-  s.minutes = stats.minutes > UINT64_MAX - s.minutes ? UINT64_MAX : s.minutes + stats.minutes;
-  s.dernier_lancement = std::max(s.dernier_lancement, stats.dernier_lancement);
+void SteamData::cumuler(std::string_view app_id, const StatsJeu& stats, std::uint32_t compte) {
+  Case& c = place(app_id);
+  if (c.compte != compte) {
+    c.avant = c.stats;
+    c.compte = compte;
+  }
+  const StatsJeu& a = c.avant;
+  c.stats.minutes = stats.minutes > UINT64_MAX - a.minutes ? UINT64_MAX : a.minutes + stats.minutes;
+  c.stats.dernier_lancement = std::max(a.dernier_lancement, stats.dernier_lancement);
 }
 
 const StatsJeu* SteamData::trouver(std::string_view app_id) const {

@@ -23,23 +23,14 @@ class SteamData {
   // are compared as text.
   void remplacer(std::string_view app_id, const StatsJeu& stats);
 
-  // Adds another account's statistics of the app: the minutes summed (held
-  // at the largest value rather than wrapping), the latest last-played value.
-  void cumuler(std::string_view app_id, const StatsJeu& stats);
-
-  // Calls `f(app_id, stats)` for every entry, in no particular order.
-  template <class F>
-  void pour_chaque(F&& f) const {
-    for (const Case& c : cases_) {
-      if (c.empreinte != 0) f(std::string_view(ids_.c_str() + c.debut), c.stats);
-    }
-  }
+  // Adds account `compte`'s statistics of the app (accounts numbered from
+  // 1) to those of the accounts before it: the minutes summed (held at the
+  // largest value rather than wrapping), the latest last-played value. A
+  // second block of the same account replaces that account's first.
+  void cumuler(std::string_view app_id, const StatsJeu& stats, std::uint32_t compte);
 
   // The app's statistics, or nullptr.
   const StatsJeu* trouver(std::string_view app_id) const;
-
-  // Empties the table, keeping its memory for the next use.
-  void vider();
 
   std::size_t size() const { return taille_; }
   bool empty() const { return taille_ == 0; }
@@ -49,11 +40,13 @@ class SteamData {
     std::uint32_t empreinte = 0;  // 0: empty
     std::uint32_t debut = 0;      // the id in ids_, which ends it with a NUL
     StatsJeu stats;
+    std::uint32_t compte = 0;  // the account that added to it last; 0: none
+    StatsJeu avant;            // the statistics before that account's
   };
 
   std::size_t chercher(std::string_view app_id, std::uint32_t empreinte) const;
   // The app's slot, a new one (stats zero) when it had none.
-  StatsJeu& place(std::string_view app_id);
+  Case& place(std::string_view app_id);
   void agrandir();
 
   std::vector<Case> cases_;

@@ -21,17 +21,20 @@ TEST(SteamData, RemplaceEtTrouveParTexte) {
 
 TEST(SteamData, CumuleLesComptes) {
   SteamData d;
-  d.cumuler("10", {60, 7});
-  d.cumuler("10", {30, 5});  // an earlier last play does not go back in time
-  d.cumuler("10", {0, 9});
+  d.cumuler("10", {60, 7}, 1);
+  d.cumuler("10", {30, 5}, 2);  // an earlier last play does not go back in time
+  d.cumuler("10", {0, 9}, 3);
   EXPECT_EQ(d.trouver("10")->minutes, 90u);
   EXPECT_EQ(d.trouver("10")->dernier_lancement, 9u);
-  d.cumuler("20", {UINT64_MAX - 1, 0});
-  d.cumuler("20", {5, 0});  // held at the largest value, never wrapped round to a few minutes
+  d.cumuler("10", {100, 8}, 3);  // the same account again: its first block replaced, not added to
+  EXPECT_EQ(d.trouver("10")->minutes, 190u);
+  EXPECT_EQ(d.trouver("10")->dernier_lancement, 8u);
+  d.cumuler("20", {UINT64_MAX - 1, 0}, 1);
+  d.cumuler("20", {5, 0}, 2);  // held at the largest value, never wrapped round to a few minutes
   EXPECT_EQ(d.trouver("20")->minutes, UINT64_MAX);
-  std::size_t vus = 0;
-  d.pour_chaque([&](std::string_view id, const StatsJeu&) { vus += id == "10" || id == "20"; });
-  EXPECT_EQ(vus, 2u);
+  d.remplacer("20", {1, 1});  // a file without Steam's tree replaces whatever came before
+  d.cumuler("20", {2, 0}, 4);
+  EXPECT_EQ(d.trouver("20")->minutes, 3u);
 }
 
 TEST(SteamData, GardeToutEnGrandissant) {
