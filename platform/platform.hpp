@@ -144,6 +144,29 @@ inline std::string lire_fichier(std::string_view chemin) {
   return std::string(lire_fichier(chemin, tampon));
 }
 
+// A regular file opened for reading in pieces, where reading it whole would
+// need room for all of it (Steam's appinfo.vdf runs to hundreds of MB).
+class FichierOuvert {
+ public:
+  // The regular file at `chemin` (links followed), as lire_fichier takes it:
+  // a pipe, a device or a file that cannot be opened throws Erreur.
+  explicit FichierOuvert(std::string_view chemin);
+  ~FichierOuvert();
+  FichierOuvert(const FichierOuvert&) = delete;
+  FichierOuvert& operator=(const FichierOuvert&) = delete;
+
+  // The size the file reported when it was opened.
+  std::uint64_t taille() const { return taille_; }
+  // Up to `n` bytes from `position` into `destination`; fewer only where the
+  // file ends. Throws Erreur when the system cannot read.
+  std::size_t lire(std::uint64_t position, char* destination, std::size_t n);
+
+ private:
+  std::string chemin_;
+  std::intptr_t poignee_;  // a descriptor on Linux, a HANDLE on Windows
+  std::uint64_t taille_ = 0;
+};
+
 // Replaces the file's content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over `chemin`. On failure the old file is
 // intact. A link is written through: its target is replaced, in the target's

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/platform.hpp"
@@ -14,9 +16,12 @@ namespace kestravon {
 
 namespace {
 
-// Real files reach a few hundred MB; a larger one (a sparse file, say) is
-// not read: the games are then found by their folders alone.
+// Real files reach a few hundred MB, read a window at a time; a larger one
+// (a sparse file, say) is not read: the games are then found by their
+// folders alone.
 constexpr std::size_t kTailleMaxAppInfo = std::size_t{1} << 30;
+
+constexpr std::uint64_t kTailleMaxTableDesCles = 64 << 20;
 
 constexpr std::uint32_t kVersion27 = 0x07564427;
 constexpr std::uint32_t kVersion28 = 0x07564428;  // adds the binary data's SHA-1
@@ -31,21 +36,56 @@ std::uint32_t u32(std::string_view o, std::size_t p) {
 std::uint64_t u64(std::string_view o, std::size_t p) { return u32(o, p) | (std::uint64_t(u32(o, p + 4)) << 32); }
 
 // The table of key names of a 0x29 file: a count, then that many C strings.
-bool lire_table_des_cles(std::string_view o, std::uint64_t debut, std::vector<std::string_view>& cles) {
-  if (debut > o.size() || o.size() - debut < 4) return false;
-  const std::uint32_t nombre = u32(o, debut);
-  std::size_t p = debut + 4;
-  if (nombre > o.size() - p) return false;  // each name takes one byte at least
+bool lire_table_des_cles(std::string_view table, std::vector<std::string_view>& cles) {
+  if (table.size() < 4) return false;
+  const std::uint32_t nombre = u32(table, 0);
+  std::size_t p = 4;
+  if (nombre > table.size() - p) return false;  // each name takes one byte at least
   cles.reserve(nombre);
   for (std::uint32_t i = 0; i < nombre; ++i) {
-    const void* nul = std::memchr(o.data() + p, '\0', o.size() - p);
+    const void* nul = std::memchr(table.data() + p, '\0', table.size() - p);
     if (!nul) return false;
-    const auto fin = static_cast<std::size_t>(static_cast<const char*>(nul) - o.data());
-    cles.push_back(o.substr(p, fin - p));
+    const auto fin = static_cast<std::size_t>(static_cast<const char*>(nul) - table.data());
+    cles.push_back(table.substr(p, fin - p));
     p = fin + 1;
   }
   return true;
 }
+
+// A file read forward through one window of its bytes: the whole file never
+// needs room at once, only the largest entry asked for.
+class LectureEnAvant {
+ public:
+  explicit LectureEnAvant(platform::FichierOuvert& fichier) : fichier_(fichier) {}
+
+  // The `n` bytes at `position`; nullopt where the file ends before them.
+  std::optional<std::string_view> octets(std::uint64_t position, std::size_t n) {
+    if (position >= debut_ && position - debut_ + n <= valides_) {
+      return std::string_view(tampon_.get() + (position - debut_), n);
+    }
+    if (position > fichier_.taille() || n > fichier_.taille() - position) return std::nullopt;
+    const std::size_t voulu =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, kMorceau), fichier_.taille() - position));
+    if (voulu > capacite_) {
+      tampon_.reset();
+      tampon_ = std::make_unique_for_overwrite<char[]>(voulu);
+      capacite_ = voulu;
+    }
+    debut_ = position;
+    valides_ = fichier_.lire(position, tampon_.get(), voulu);
+    if (valides_ < n) return std::nullopt;  // shorter than it said when opened
+    return std::string_view(tampon_.get(), n);
+  }
+
+ private:
+  static constexpr std::size_t kMorceau = 1 << 20;
+
+  platform::FichierOuvert& fichier_;
+  std::unique_ptr<char[]> tampon_;
+  std::size_t capacite_ = 0;
+  std::uint64_t debut_ = 0;
+  std::size_t valides_ = 0;
+};
 
 // The entries the launcher reads, picked out of an app's tree: appinfo >
 // common > type, appinfo > config > launch > <n> > executable and its
@@ -102,46 +142,55 @@ class LectureApp : public VisiteurVdf {
 AppInfo lire_appinfo(const std::string& chemin, const std::unordered_set<std::uint32_t>& voulus) {
   AppInfo apps;
   if (voulus.empty()) return apps;
-  platform::Tampon tampon;
-  std::string_view o;
   try {
     if (!platform::existe(chemin)) return apps;
-    o = platform::lire_fichier(chemin, tampon, kTailleMaxAppInfo);
-  } catch (const std::exception&) {
-    return apps;  // the games are then found by their folders alone
-  }
-  if (o.size() < 8) return apps;
-  const std::uint32_t version = u32(o, 0);
-  std::size_t p = 8;       // magic, universe
-  std::size_t entete = 0;  // what follows an entry's size before its tree
-  std::vector<std::string_view> cles;
-  if (version == kVersion27) {
-    entete = 4 + 4 + 8 + 20 + 4;  // info state, last change, access token, SHA-1, change number
-  } else if (version == kVersion28) {
-    entete = 4 + 4 + 8 + 20 + 4 + 20;  // and the binary data's SHA-1
-  } else if (version == kVersion29) {
-    entete = 4 + 4 + 8 + 20 + 4 + 20;
-    if (o.size() < 16 || !lire_table_des_cles(o, u64(o, 8), cles)) return apps;
-    p = 16;
-  } else {
-    return apps;  // a version this reader does not know
-  }
-  try {
-    while (o.size() - p >= 4) {
-      const std::uint32_t app_id = u32(o, p);
-      if (app_id == 0) break;  // the end of the list
-      if (o.size() - p < 8) break;
-      const std::uint32_t taille = u32(o, p + 4);
-      p += 8;
-      if (taille > o.size() - p || taille < entete) break;  // cut short, or not an entry: nothing after it is either
-      const std::string_view entree = o.substr(p, taille);
-      p += taille;
-      if (!voulus.contains(app_id)) continue;
-      LectureApp lecture;
-      if (lire_vdf_binaire(entree.substr(entete), cles, lecture)) apps.insert_or_assign(app_id, std::move(lecture.app));
+    platform::FichierOuvert fichier(chemin);
+    if (fichier.taille() > kTailleMaxAppInfo) return apps;
+    LectureEnAvant lecture(fichier);
+    const auto entete_du_fichier = lecture.octets(0, 8);
+    if (!entete_du_fichier) return apps;
+    const std::uint32_t version = u32(*entete_du_fichier, 0);
+    std::uint64_t p = 8;     // magic, universe
+    std::size_t entete = 0;  // what follows an entry's size before its tree
+    std::string table;       // 0x29's key names, at the file's end
+    std::vector<std::string_view> cles;
+    if (version == kVersion27) {
+      entete = 4 + 4 + 8 + 20 + 4;  // info state, last change, access token, SHA-1, change number
+    } else if (version == kVersion28) {
+      entete = 4 + 4 + 8 + 20 + 4 + 20;  // and the binary data's SHA-1
+    } else if (version == kVersion29) {
+      entete = 4 + 4 + 8 + 20 + 4 + 20;
+      const auto position = lecture.octets(8, 8);
+      if (!position) return apps;
+      const std::uint64_t debut = u64(*position, 0);
+      // Real tables hold a few thousand names: anything far larger is no table.
+      if (debut > fichier.taille() || fichier.taille() - debut > kTailleMaxTableDesCles) return apps;
+      table.resize(static_cast<std::size_t>(fichier.taille() - debut));
+      table.resize(fichier.lire(debut, table.data(), table.size()));
+      if (!lire_table_des_cles(table, cles)) return apps;
+      p = 16;
+    } else {
+      return apps;  // a version this reader does not know
     }
-  } catch (const std::bad_alloc&) {
-    // What was read whole stays.
+    for (;;) {
+      const auto tete = lecture.octets(p, 8);
+      if (!tete) break;  // cut short: what was read whole stays
+      const std::uint32_t app_id = u32(*tete, 0);
+      const std::uint32_t taille = u32(*tete, 4);
+      if (app_id == 0) break;      // the end of the list
+      if (taille < entete) break;  // not an entry: nothing after it is either
+      p += 8;
+      if (voulus.contains(app_id)) {
+        const auto entree = lecture.octets(p, taille);
+        if (!entree) break;
+        LectureApp lu;
+        if (lire_vdf_binaire(entree->substr(entete), cles, lu)) apps.insert_or_assign(app_id, std::move(lu.app));
+      }
+      p += taille;
+    }
+  } catch (const std::exception&) {
+    // Unreadable, or no memory left: what was read whole stays, and the
+    // games without an entry are found by their folders alone.
   }
   return apps;
 }

@@ -28,7 +28,8 @@ struct AppSteam {
 using AppInfo = std::unordered_map<std::uint32_t, AppSteam>;
 
 // The entries of `voulus` in the appinfo.vdf at `chemin` (magic 0x07564427,
-// 0x07564428 or 0x07564429), every other app skipped by its size. Never
+// 0x07564428 or 0x07564429), every other app skipped by its size, the file
+// read forward a window at a time (never held whole). Never
 // throws: a file that is missing, unreadable or of another version gives
 // nothing, and one cut short or broken the entries read whole before it.
 AppInfo lire_appinfo(const std::string& chemin, const std::unordered_set<std::uint32_t>& voulus);

@@ -229,6 +229,36 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size
   }
 }
 
+FichierOuvert::FichierOuvert(std::string_view chemin) : chemin_(chemin), poignee_(-1) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) echouer("open", chemin, ENOENT);
+  Descripteur fd(sans_casse(
+      *natif, [](const std::string& p) { return open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
+  if (fd.get() < 0) echouer("open", chemin, errno);
+  struct stat info;
+  if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
+  if (S_ISDIR(info.st_mode)) echouer("read", chemin, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw Erreur("open(" + std::string(chemin) + "): not a regular file");
+  taille_ = static_cast<std::uint64_t>(info.st_size);
+  poignee_ = fd.liberer();
+}
+
+FichierOuvert::~FichierOuvert() { close(static_cast<int>(poignee_)); }
+
+std::size_t FichierOuvert::lire(std::uint64_t position, char* destination, std::size_t n) {
+  std::size_t lu = 0;
+  while (lu < n) {
+    const ssize_t r = pread(static_cast<int>(poignee_), destination + lu, n - lu, static_cast<off_t>(position + lu));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      echouer("pread", chemin_, errno);
+    }
+    if (r == 0) break;
+    lu += static_cast<std::size_t>(r);
+  }
+  return lu;
+}
+
 namespace {
 
 // A file written beside its final place, then given its name whole. Where

@@ -353,6 +353,43 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size
   }
 }
 
+FichierOuvert::FichierOuvert(std::string_view chemin) : chemin_(chemin), poignee_(0) {
+  const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
+  Handle fichier(CreateFileW(large.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (fichier.get() == INVALID_HANDLE_VALUE) {
+    fichier.release();
+    echouer("CreateFileW", chemin, GetLastError());
+  }
+  if (GetFileType(fichier.get()) != FILE_TYPE_DISK)
+    throw Erreur("CreateFileW(" + std::string(chemin) + "): not a regular file");
+  LARGE_INTEGER taille;
+  if (!GetFileSizeEx(fichier.get(), &taille)) echouer("GetFileSizeEx", chemin, GetLastError());
+  taille_ = static_cast<std::uint64_t>(taille.QuadPart);
+  poignee_ = reinterpret_cast<std::intptr_t>(fichier.release());
+}
+
+FichierOuvert::~FichierOuvert() { CloseHandle(reinterpret_cast<HANDLE>(poignee_)); }
+
+std::size_t FichierOuvert::lire(std::uint64_t position, char* destination, std::size_t n) {
+  std::size_t lu = 0;
+  while (lu < n) {
+    // A synchronous read at the offset the OVERLAPPED gives.
+    OVERLAPPED a_partir_de{};
+    a_partir_de.Offset = static_cast<DWORD>(position + lu);
+    a_partir_de.OffsetHigh = static_cast<DWORD>((position + lu) >> 32);
+    DWORD r = 0;
+    const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(n - lu, 1u << 30));
+    if (!ReadFile(reinterpret_cast<HANDLE>(poignee_), destination + lu, morceau, &r, &a_partir_de)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      echouer("ReadFile", chemin_, GetLastError());
+    }
+    if (r == 0) break;
+    lu += r;
+  }
+  return lu;
+}
+
 void ecrire_fichier_atomique(std::string_view chemin, std::string_view contenu) {
   const std::wstring cible = au_bout_des_liens(chemin_ou_echec("CreateFileW", chemin));
   const DWORD attr = GetFileAttributesW(cible.c_str());
