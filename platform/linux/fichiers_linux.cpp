@@ -56,6 +56,7 @@ class Descripteur {
     if (fd_ >= 0) close(fd_);
   }
   Descripteur(const Descripteur&) = delete;
+  Descripteur(Descripteur&& autre) noexcept : fd_(autre.liberer()) {}
   Descripteur& operator=(const Descripteur&) = delete;
   int get() const { return fd_; }
   int liberer() { return std::exchange(fd_, -1); }
@@ -182,18 +183,28 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max) {
+namespace {
+
+// The regular file at `chemin`, open for reading, and what fstat says of it.
+Descripteur ouvrir_fichier_ordinaire(std::string_view chemin, struct stat& info) {
   const auto natif = chemin_linux(chemin);
   if (!natif) echouer("open", chemin, ENOENT);
   // Opening a FIFO would otherwise wait for a writer, for ever.
   Descripteur fd(sans_casse(
       *natif, [](const std::string& p) { return open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
   if (fd.get() < 0) echouer("open", chemin, errno);
-  struct stat info;
   if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
   if (S_ISDIR(info.st_mode)) echouer("read", chemin, EISDIR);
   // A pipe, a socket or a device such as /dev/zero has no end to wait for.
   if (!S_ISREG(info.st_mode)) throw Erreur("open(" + std::string(chemin) + "): not a regular file");
+  return fd;
+}
+
+}  // namespace
+
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max) {
+  struct stat info;
+  const Descripteur fd = ouvrir_fichier_ordinaire(chemin, info);
 
   // Read by the size the file reports, one byte more to see that it ends
   // there. A file that grew meanwhile is read again at its new size, a few
@@ -230,15 +241,8 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size
 }
 
 FichierOuvert::FichierOuvert(std::string_view chemin) : chemin_(chemin), poignee_(-1) {
-  const auto natif = chemin_linux(chemin);
-  if (!natif) echouer("open", chemin, ENOENT);
-  Descripteur fd(sans_casse(
-      *natif, [](const std::string& p) { return open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
-  if (fd.get() < 0) echouer("open", chemin, errno);
   struct stat info;
-  if (fstat(fd.get(), &info) != 0) echouer("fstat", chemin, errno);
-  if (S_ISDIR(info.st_mode)) echouer("read", chemin, EISDIR);
-  if (!S_ISREG(info.st_mode)) throw Erreur("open(" + std::string(chemin) + "): not a regular file");
+  Descripteur fd = ouvrir_fichier_ordinaire(chemin, info);
   taille_ = static_cast<std::uint64_t>(info.st_size);
   poignee_ = fd.liberer();
 }

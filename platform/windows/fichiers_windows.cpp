@@ -303,7 +303,10 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   return entrees;
 }
 
-std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max) {
+namespace {
+
+// The regular file at `chemin`, open for reading.
+Handle ouvrir_fichier_ordinaire(std::string_view chemin) {
   const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
   // Others may read, write, rename or replace it meanwhile: an atomic
   // replace by another launcher must not fail because of this read.
@@ -316,6 +319,13 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size
   // A pipe or a device (\\.\pipe\…, COM1) has no end to wait for.
   if (GetFileType(fichier.get()) != FILE_TYPE_DISK)
     throw Erreur("CreateFileW(" + std::string(chemin) + "): not a regular file");
+  return fichier;
+}
+
+}  // namespace
+
+std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size_t taille_max) {
+  const Handle fichier = ouvrir_fichier_ordinaire(chemin);
 
   // Read by the size the file reports, one byte more to see that it ends
   // there. A file that grew meanwhile is read again at its new size, a few
@@ -354,15 +364,7 @@ std::string_view lire_fichier(std::string_view chemin, Tampon& tampon, std::size
 }
 
 FichierOuvert::FichierOuvert(std::string_view chemin) : chemin_(chemin), poignee_(0) {
-  const std::wstring large = chemin_ou_echec("CreateFileW", chemin);
-  Handle fichier(CreateFileW(large.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (fichier.get() == INVALID_HANDLE_VALUE) {
-    fichier.release();
-    echouer("CreateFileW", chemin, GetLastError());
-  }
-  if (GetFileType(fichier.get()) != FILE_TYPE_DISK)
-    throw Erreur("CreateFileW(" + std::string(chemin) + "): not a regular file");
+  Handle fichier = ouvrir_fichier_ordinaire(chemin);
   LARGE_INTEGER taille;
   if (!GetFileSizeEx(fichier.get(), &taille)) echouer("GetFileSizeEx", chemin, GetLastError());
   taille_ = static_cast<std::uint64_t>(taille.QuadPart);
