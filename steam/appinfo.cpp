@@ -143,8 +143,7 @@ AppInfo lire_appinfo(const std::string& chemin, const std::unordered_set<std::ui
   AppInfo apps;
   if (voulus.empty()) return apps;
   try {
-    if (!platform::existe(chemin)) return apps;
-    platform::FichierOuvert fichier(chemin);
+    platform::FichierOuvert fichier(chemin);  // absent or unreadable: caught below
     if (fichier.taille() > kTailleMaxAppInfo) return apps;
     LectureEnAvant lecture(fichier);
     const auto entete_du_fichier = lecture.octets(0, 8);

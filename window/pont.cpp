@@ -37,6 +37,9 @@ ReponsePont refus(std::string message) { return {.refus = true, .texte = std::mo
 // recursively (a hostile depth would end the worker's stack).
 constexpr int kProfondeurMaxAppel = 32;
 
+constexpr std::string_view kScan = "scanner_jeux_pc";
+constexpr std::string_view kAppelDeScan = R"({"operation":"scanner_jeux_pc"})";
+
 // The call as JSON; a discarded value when it is not JSON or nests deeper.
 json lire_appel(std::string_view requete) {
   if (json_trop_profond(requete, kProfondeurMaxAppel)) return json(json::value_t::discarded);
@@ -101,15 +104,19 @@ Pont::~Pont() {
 void Pont::recevoir(std::string requete, Livraison livraison) {
   const json appel = lire_appel(requete);
   const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
-  const bool scan = operation != appel.end() && *operation == "scanner_jeux_pc";
-  Appel nouveau{.requete = std::move(requete), .livraisons = {}, .scan = scan};
+  const bool nommee = operation != appel.end() && operation->is_string();
+  Appel nouveau{.requete = std::move(requete),
+                .operation = nommee ? operation->get<std::string>() : std::string(),
+                .livraisons = {}};
   nouveau.livraisons.push_back(std::move(livraison));
   ajouter(std::move(nouveau));
 }
 
 void Pont::anticiper_scan(std::chrono::steady_clock::duration validite) {
-  ajouter(
-      {.requete = {}, .livraisons = {}, .scan = true, .fin_de_validite = std::chrono::steady_clock::now() + validite});
+  ajouter({.requete = {},
+           .operation = std::string(kScan),
+           .livraisons = {},
+           .fin_de_validite = std::chrono::steady_clock::now() + validite});
 }
 
 void Pont::ajouter(Appel appel) {
@@ -117,7 +124,7 @@ void Pont::ajouter(Appel appel) {
     std::lock_guard verrou(verrou_);
     // Nothing between the two that could change the catalogue: the waiting
     // scan's result is this one's too.
-    if (appel.scan && !appel.livraisons.empty() && !file_.empty() && file_.back().scan &&
+    if (appel.operation == kScan && !appel.livraisons.empty() && !file_.empty() && file_.back().operation == kScan &&
         !file_.back().livraisons.empty()) {
       for (auto& l : appel.livraisons) file_.back().livraisons.push_back(std::move(l));
       return;
@@ -139,32 +146,27 @@ void Pont::travailler() {
       if (appel.livraisons.empty() && fermeture_) continue;  // no page left to answer
     }
     if (!appel.livraisons.empty()) {
-      ReponsePont reponse = repondre(appel.requete);
+      ReponsePont reponse = repondre(appel);
       for (std::size_t i = 0; i + 1 < appel.livraisons.size(); ++i) appel.livraisons[i](reponse);
       appel.livraisons.back()(std::move(reponse));
     } else {
       const auto liste = platform::empreinte(kConfigPath);
-      anticipe_ = ScanAnticipe{traiter_appel(api_, R"({"operation":"scanner_jeux_pc"})"), appel.fin_de_validite, liste};
+      anticipe_ = ScanAnticipe{traiter_appel(api_, kAppelDeScan), appel.fin_de_validite, liste};
     }
   }
 }
 
-ReponsePont Pont::repondre(std::string_view requete) {
+ReponsePont Pont::repondre(const Appel& appel) {
   // A launch leaves the catalogue as it is; any other call uses up the
   // anticipated scan, which an add would make out of date.
-  if (anticipe_) {
-    const json appel = lire_appel(requete);
-    const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
-    const auto est = [&](std::string_view nom) { return operation != appel.end() && *operation == nom; };
-    if (!est("lancer_jeu")) {
-      ScanAnticipe anticipe = *std::exchange(anticipe_, std::nullopt);
-      if (est("scanner_jeux_pc") && std::chrono::steady_clock::now() <= anticipe.fin_de_validite &&
-          platform::empreinte(kConfigPath) == anticipe.liste) {
-        return std::move(anticipe.reponse);
-      }
+  if (anticipe_ && appel.operation != "lancer_jeu") {
+    ScanAnticipe anticipe = *std::exchange(anticipe_, std::nullopt);
+    if (appel.operation == kScan && std::chrono::steady_clock::now() <= anticipe.fin_de_validite &&
+        platform::empreinte(kConfigPath) == anticipe.liste) {
+      return std::move(anticipe.reponse);
     }
   }
-  return traiter_appel(api_, requete);
+  return traiter_appel(api_, appel.requete);
 }
 
 }  // namespace kestravon

@@ -80,8 +80,8 @@ class Pont {
  private:
   struct Appel {
     std::string requete;
+    std::string operation;              // its name, read once when it arrives; empty when it has none
     std::vector<Livraison> livraisons;  // none: the scan anticipated; several: scans that joined
-    bool scan = false;
     std::chrono::steady_clock::time_point fin_de_validite{};
   };
   struct ScanAnticipe {
@@ -92,7 +92,7 @@ class Pont {
 
   void ajouter(Appel appel);
   void travailler();
-  ReponsePont repondre(std::string_view requete);
+  ReponsePont repondre(const Appel& appel);
 
   const LauncherAPI& api_;
   std::mutex verrou_;
