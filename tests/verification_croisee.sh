@@ -19,8 +19,33 @@ ici="$(cd "$(dirname "$0")" && pwd)"
 monde="$(mktemp -d "${TMPDIR:-/tmp}/kestravon-croise-XXXXXX")"
 prefixe="$monde/prefixe"
 arreter() {
-  WINEPREFIX="$prefixe" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX="$prefixe" timeout 30 /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX="$prefixe" timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+  liberer_la_sortie
   rm -rf "$monde"
+}
+# A process the test started that outlives it (one of Wine's, or one the
+# desktop's libraries started for the window) would hold this script's
+# output open, and ctest would wait for it until the timeout: it is named
+# and stopped. Only a pipe is looked for, and never in this script's own
+# callers, which hold it too.
+liberer_la_sortie() {
+  local sorties appelants="" pid=$$ lien cible
+  sorties="$(readlink /proc/$$/fd/1 /proc/$$/fd/2 2>/dev/null | grep '^pipe:' || true)"
+  [ -n "$sorties" ] || return 0
+  while [ "$pid" -gt 1 ]; do
+    appelants+=" $pid "
+    pid="$(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 1)"
+  done
+  for lien in /proc/[0-9]*/fd/[12]; do
+    pid="${lien#/proc/}"
+    pid="${pid%%/*}"
+    [[ "$appelants" != *" $pid "* ]] || continue
+    cible="$(readlink "$lien" 2>/dev/null)" || continue
+    grep -qxF -- "$cible" <<<"$sorties" || continue
+    echo "Processus resté après le test, arrêté : $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+    kill -9 "$pid" 2>/dev/null || true
+  done
 }
 trap arreter EXIT
 wine() { "$ici/sous_wine.sh" "$prefixe" "$@"; }
