@@ -89,7 +89,7 @@ for attendu in 'common\\Grim Dawn\\x64\\Grim Dawn.exe"' 'common\\Grand Theft Aut
     exit 1
   fi
 done
-echo "Catalogues identiques ($jeux jeux) :"
+echo "Catalogues identiques ($jeux jeux, après $SECONDS s) :"
 cat "$monde/linux.json"
 
 vaillance="$c/Program Files (x86)/Steam/steamapps/common/Vaillance"
@@ -102,4 +102,4 @@ if [ "$ligne" != "$dossier_windows\Vaillance.exe|$dossier_windows|0" ]; then
   echo "Jouer sur Vaillance a lancé : $ligne" >&2
   exit 1
 fi
-echo "Jouer dans la fenêtre a lancé le jeu, dans son dossier : $ligne"
+echo "Jouer dans la fenêtre a lancé le jeu, dans son dossier, après $SECONDS s : $ligne"
