@@ -15,15 +15,26 @@ namespace {
 
 constexpr std::string_view kMarqueOrdreOctets = "\xEF\xBB\xBF";
 
-// Puts content that cannot be read as a list beside the file, under the
-// first free name, before the add replaces it: what the user stored is
-// never lost.
-void mettre_de_cote(std::string_view contenu) {
+// Keeps what cannot be read as a list beside the file, under the first
+// free name, before the add replaces it: what the user stored is never
+// lost. `garder(nom)` is false when the name is taken.
+template <typename Garder>
+std::string garder_de_cote(Garder garder) {
   for (int numero = 1; numero <= 10000; ++numero) {
-    const std::string copie = std::string(kConfigPath) + ".illisible-" + std::to_string(numero);
-    if (platform::ecrire_fichier_nouveau(copie, contenu)) return;
+    std::string nom = std::string(kConfigPath) + ".illisible-" + std::to_string(numero);
+    if (garder(nom)) return nom;
   }
   throw std::runtime_error(std::string(kConfigPath) + " : illisible, et aucun nom libre pour en garder une copie");
+}
+
+ListeMiseDeCote copier_de_cote(std::string_view contenu) {
+  return {garder_de_cote([&](const std::string& nom) { return platform::ecrire_fichier_nouveau(nom, contenu); })};
+}
+
+// Too large to copy: the file itself moves aside.
+ListeMiseDeCote renommer_de_cote() {
+  return {garder_de_cote([](const std::string& nom) { return platform::renommer_sans_remplacer(kConfigPath, nom); }),
+          true};
 }
 
 // Replaces the list; a read-only file is refused with a message for the user.
@@ -43,11 +54,11 @@ std::string_view sans_marque(std::string_view contenu) {
 }
 
 // The stored list the add appends to: empty when its content cannot be
-// read as JSON (that content is kept aside first).
-nlohmann::ordered_json liste_pour_ajout(std::string_view contenu) {
+// read as JSON (that content is kept aside first, and said in `mise_de_cote`).
+nlohmann::ordered_json liste_pour_ajout(std::string_view contenu, std::optional<ListeMiseDeCote>& mise_de_cote) {
   auto jeux_perso = lire_jeux_perso(contenu);
   if (!jeux_perso) {
-    if (!contenu.empty()) mettre_de_cote(contenu);
+    if (!contenu.empty()) mise_de_cote = copier_de_cote(contenu);
     return nlohmann::ordered_json::array();
   }
   if (!jeux_perso->is_array()) {
@@ -103,12 +114,14 @@ std::string forme_ecrite(const nlohmann::ordered_json& jeux_perso, std::string_v
   return converti;
 }
 
-Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable) {
+JeuAjoute ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executable) {
   if (!est_utf8_valide(nom)) throw std::runtime_error("le nom n'est pas un texte UTF-8 valide");
   if (!est_utf8_valide(chemin_executable)) throw std::runtime_error("le chemin n'est pas un texte UTF-8 valide");
 
-  Jeu nouveau_jeu = creer_jeu(nom, kPlateformePersonnalise, normaliser_chemin(chemin_executable),
-                              url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0);
+  JeuAjoute ajout{creer_jeu(nom, kPlateformePersonnalise, normaliser_chemin(chemin_executable),
+                            url_banniere_avatar(nom), std::string(kAucunTempsDeJeu), 0),
+                  std::nullopt};
+  const Jeu& nouveau_jeu = ajout.jeu;
   const std::string_view fin_de_ligne = platform::fin_de_ligne();
   // Read, extend, replace: another launcher's add must not come in between.
   const platform::VerrouListe verrou(kConfigPath);
@@ -116,29 +129,41 @@ Jeu ajouter_jeu_perso(const std::string& nom, const std::string& chemin_executab
   platform::nettoyer_temporaires(kConfigPath);
   if (!platform::existe(kConfigPath)) {
     remplacer_liste(forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
-    return nouveau_jeu;
+    return ajout;
   }
   platform::Tampon tampon;
-  const std::string_view contenu = platform::lire_fichier(kConfigPath, tampon);
+  std::string_view contenu;
+  try {
+    contenu = platform::lire_fichier(kConfigPath, tampon, kTailleMaxJeuxPerso);
+  } catch (const platform::TropGrand&) {
+    ajout.mise_de_cote = renommer_de_cote();
+    remplacer_liste(forme_ecrite(Jeu::array({nouveau_jeu}), fin_de_ligne));
+    return ajout;
+  }
 
   // A list as the program writes it is extended in one pass; the full
   // parse decides everything else.
   if (auto rapide = ajouter_en_une_passe(sans_marque(contenu), nouveau_jeu, fin_de_ligne)) {
     if (!rapide->deja_stocke) remplacer_liste(rapide->texte);
-    return nouveau_jeu;
+    return ajout;
   }
-  nlohmann::ordered_json jeux_perso = liste_pour_ajout(contenu);
+  nlohmann::ordered_json jeux_perso = liste_pour_ajout(contenu, ajout.mise_de_cote);
   if (!executable_deja_stocke(jeux_perso, nouveau_jeu["executable"].get_ref<const std::string&>())) {
     jeux_perso.push_back(nouveau_jeu);
     remplacer_liste(forme_ecrite(jeux_perso, fin_de_ligne));
   }
-  return nouveau_jeu;
+  return ajout;
 }
 
 void charger_jeux_perso(CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
   if (!platform::existe(kConfigPath)) return;
   platform::Tampon tampon;
-  auto jeux_perso = lire_jeux_perso(platform::lire_fichier(kConfigPath, tampon));
+  std::optional<nlohmann::ordered_json> jeux_perso;
+  try {
+    jeux_perso = lire_jeux_perso(platform::lire_fichier(kConfigPath, tampon, kTailleMaxJeuxPerso));
+  } catch (const platform::TropGrand&) {
+    return;
+  }
   if (!jeux_perso || !jeux_perso->is_array()) return;
   for (auto& jeu : *jeux_perso) {
     if (!jeu.is_object()) return;

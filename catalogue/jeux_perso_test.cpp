@@ -193,10 +193,16 @@ TEST_F(JeuxPersoTest, MarqueDOrdreDesOctetsAcceptee) {
 
 TEST_F(JeuxPersoTest, ContenuIllisibleMisDeCoteAvantLAjout) {
   const std::string illisibles[] = {"[{\"nom\": \"Perdu ?\", \"executable\": \"C:\\\\x.exe\"},]", "[\"\xFF\"]"};
+  int copie = 0;
   for (const auto& illisible : illisibles) {
     stocker(illisible);
-    ASSERT_EQ(ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)")["succes"], true);
+    const json resultat = ajouter("Alpha", R"(C:\Jeux\Alpha\alpha.exe)");
+    ASSERT_EQ(resultat["succes"], true);
     EXPECT_EQ(json::parse(contenu()).size(), 1u);  // the new list holds the new record alone
+    // The player is told where the old content went.
+    EXPECT_NE(resultat.value("message", "").find("sous le nom jeux_perso.json.illisible-" + std::to_string(++copie)),
+              std::string::npos)
+        << resultat;
   }
   // Each unreadable content has its own copy; none overwrote an earlier one.
   ASSERT_EQ(copies_de_cote(), (std::vector<std::string>{"jeux_perso.json.illisible-1", "jeux_perso.json.illisible-2"}));
@@ -237,6 +243,28 @@ TEST_F(JeuxPersoTest, ContenuHostileIllisible) {
   EXPECT_EQ(copies_de_cote().size(), std::size(contenus));
 }
 
+// A list too large to be one (a sparse file may claim terabytes) is never
+// read, nor copied: the scan lists no custom game from it, and the add
+// renames it aside, says so, and starts a new list.
+TEST_F(JeuxPersoTest, ListeTropGrandeMiseDeCoteSansEtreLue) {
+  stocker(R"([{"nom": "Alpha", "executable": "C:\\Jeux\\Alpha\\alpha.exe"}])");
+  const std::uintmax_t taille = kTailleMaxJeuxPerso + 1;
+  fs::resize_file(test::chemin_fs(fichier()), taille);  // sparse: no room taken on the disk
+  EXPECT_TRUE(lister().empty());
+  const std::string copie_d_avant = monde_.travail() + "/jeux_perso.json.illisible-1";
+  test::Monde::ecrire(copie_d_avant, "copie d'avant");
+
+  const json resultat = ajouter("Bêta", R"(C:\Jeux\Bêta\bêta.exe)");
+  ASSERT_EQ(resultat["succes"], true) << resultat;
+  EXPECT_EQ(json::parse(contenu()).size(), 1u);
+  EXPECT_NE(resultat.value("message", "").find("trop grand"), std::string::npos) << resultat;
+  EXPECT_NE(resultat.value("message", "").find("sous le nom jeux_perso.json.illisible-2"), std::string::npos);
+  // The name taken by an earlier copy is passed over, never replaced.
+  EXPECT_EQ(test::Monde::lire(copie_d_avant), "copie d'avant");
+  EXPECT_EQ(fs::file_size(test::chemin_fs(monde_.travail() + "/jeux_perso.json.illisible-2")), taille);
+  EXPECT_EQ(lister().size(), 1u);
+}
+
 // A list marked read-only stays as it is, on every system.
 TEST_F(JeuxPersoTest, ListeEnLectureSeuleRefusee) {
   const std::string stocke = R"([{"nom": "Alpha", "executable": "C:\\Jeux\\Alpha\\alpha.exe"}])";
@@ -272,6 +300,21 @@ TEST_F(JeuxPersoTest, ListeLieeEcriteAuBoutDuLien) {
   // The temporary file lived beside the target, and is gone.
   EXPECT_EQ(test::ordre_du_systeme(synchro), std::vector<std::string>{"jeux.json"});
   EXPECT_EQ(test::ordre_du_systeme(monde_.travail()), std::vector<std::string>{"jeux_perso.json"});
+}
+
+// The same list too large, in the synced folder: it is renamed there, and
+// the link leads to the new list.
+TEST_F(JeuxPersoTest, ListeLieeTropGrandeRenommeeAuBoutDuLien) {
+  const std::string synchro = monde_.racine() + "/Synchro";
+  test::Monde::ecrire(synchro + "/jeux.json", "[]");
+  fs::resize_file(test::chemin_fs(synchro + "/jeux.json"), kTailleMaxJeuxPerso + 1);
+  std::error_code erreur;
+  fs::create_symlink(test::chemin_fs(synchro + "/jeux.json"), test::chemin_fs(fichier()), erreur);
+  if (erreur) GTEST_SKIP() << "no symbolic link here: " << erreur.message();
+  ASSERT_EQ(ajouter("Gamma", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
+  EXPECT_TRUE(fs::is_symlink(test::chemin_fs(fichier())));
+  EXPECT_EQ(json::parse(test::Monde::lire(synchro + "/jeux.json")).size(), 1u);
+  EXPECT_EQ(test::ordre_du_systeme(synchro), (std::vector<std::string>{"jeux.json", "jeux_perso.json.illisible-1"}));
 }
 
 // A replace killed half-way, where its temporary file has a name, leaves it

@@ -51,4 +51,13 @@ std::string texte_d_executable_non_verifie(const platform::Erreur& erreur) {
          std::string(kMessageDuSysteme) + erreur.what();
 }
 
+std::string texte_de_liste_mise_de_cote(const ListeMiseDeCote& mise_de_cote) {
+  const std::string pourquoi = mise_de_cote.trop_grande
+                                   ? "jeux_perso.json était trop grand pour être une liste de jeux (plus de " +
+                                         std::to_string(kTailleMaxJeuxPerso >> 20) + " Mo)"
+                                   : "jeux_perso.json ne se lisait pas comme une liste de jeux";
+  return pourquoi + " : il est gardé tel quel, à côté, sous le nom " + mise_de_cote.nom +
+         ", et la liste repart de ce jeu. Les jeux qu'il contenait ne sont plus listés.";
+}
+
 }  // namespace kestravon

@@ -97,7 +97,10 @@ nlohmann::ordered_json LauncherAPI::ajouter_jeu_manuel(const Argument& nom, cons
     const auto nom_texte = texte_argument(nom, "nom");
     if (!nom_texte) throw std::invalid_argument("nom doit être un texte, pas null");
     try {
-      return {{"succes", true}, {"jeu", ajouter_jeu_perso(*nom_texte, *chemin)}};
+      JeuAjoute ajout = ajouter_jeu_perso(*nom_texte, *chemin);
+      nlohmann::ordered_json resultat{{"succes", true}, {"jeu", std::move(ajout.jeu)}};
+      if (ajout.mise_de_cote) resultat["message"] = texte_de_liste_mise_de_cote(*ajout.mise_de_cote);
+      return resultat;
     } catch (const platform::Erreur& erreur) {
       // All that the add asks of the OS is about the list.
       return echec(texte_d_echec_d_ajout(erreur));

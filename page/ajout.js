@@ -76,7 +76,10 @@ export function ouvrirAjout(cheminDepose) {
           formulaire.reset();
           delete formulaire.dataset.confirme;
           valider.textContent = 'Ajouter';
-          annoncer(fr`« ${jeu.nom} » a été ajouté.`);
+          const ajoute = fr`« ${jeu.nom} » a été ajouté.`;
+          // The stored list could not be read and was set aside: the player must know where it went.
+          if (typeof resultat.message === 'string') annoncer(`${ajoute} ${resultat.message}`, true);
+          else annoncer(ajoute);
           localStorage.removeItem(CLES.catalogue);
           document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
         } else {

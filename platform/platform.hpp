@@ -184,6 +184,13 @@ void nettoyer_temporaires(std::string_view chemin);
 // is there already: then returns false and touches nothing.
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);
 
+// Gives the file `chemin` really names (at the end of its links) the name
+// `nom`, in its own folder, without copying a byte (a file too large to
+// copy). Returns false, touching nothing, when `nom` is taken there. The
+// links stay: the next ecrire_fichier_atomique through them makes the file
+// anew.
+bool renommer_sans_remplacer(std::string_view chemin, std::string_view nom);
+
 // Held while the custom game list at `chemin` is read and rewritten:
 // launchers that share the list take turns, whatever folder each works in.
 // A list reached through links is locked where it really lives, in the

@@ -225,6 +225,21 @@ TEST_F(PageTest, AjouterUnJeu) {
   ASSERT_TRUE(attendre_cartes(5));
   EXPECT_EQ(evaluer("document.getElementById('ajout').open"), false);
   EXPECT_EQ(noms_affiches(), json::array({"Celeste", "Hades", "Mon Jeu Perso", "Nouveau", "Portal 2"}));
+
+  // A stored list that cannot be read is set aside: the player is told where it went.
+  test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", "pas une liste");
+  test::Monde::ecrire(monde_.drive_c() + "/Jeux/autre.exe", "MZ");
+  cliquer("[data-action=ajouter]");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('ajout').open"));
+  saisir("#ajout input[name=nom]", "Autre");
+  saisir("#ajout input[name=chemin]", "C:/Jeux/autre.exe");
+  cliquer("#ajout button[type=submit]");
+  ASSERT_TRUE(attendre_vrai("document.getElementById('alerte')?.hidden === false"));
+  const std::string alerte = evaluer("document.querySelector('#alerte .texte-alerte').textContent");
+  EXPECT_TRUE(alerte.starts_with("«\u202F\u2068Autre\u2069\u202F» a été ajouté. jeux_perso.json ne se lisait pas"))
+      << alerte;
+  EXPECT_NE(alerte.find("sous le nom jeux_perso.json.illisible-1"), std::string::npos) << alerte;
+  EXPECT_EQ(test::Monde::lire(monde_.travail() + "/jeux_perso.json.illisible-1"), "pas une liste");
 }
 
 TEST_F(PageTest, L_AjoutRefuseCeQu_UnJoueurNeVeutPas) {

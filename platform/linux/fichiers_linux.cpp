@@ -1,5 +1,6 @@
 // Files, folders and the registry on Linux, through the Wine prefix.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -396,6 +397,21 @@ bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   FichierTemporaire temporaire(retrouver_casse(*natif, prefixe_wine()).value_or(*natif), chemin);
   temporaire.ecrire(contenu);
   return temporaire.creer();
+}
+
+bool renommer_sans_remplacer(std::string_view chemin, std::string_view nom) {
+  const FichierReel fichier = fichier_reel(chemin);
+  const std::string ancien = fichier.chemin(), nouveau = FichierReel{fichier.dossier, std::string(nom)}.chemin();
+  if (renameat2(AT_FDCWD, ancien.c_str(), AT_FDCWD, nouveau.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) echouer("renameat2", chemin, errno);
+  // A file system without the flag: a second name, then the first one gone.
+  if (link(ancien.c_str(), nouveau.c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    echouer("link", chemin, errno);
+  }
+  if (unlink(ancien.c_str()) != 0) echouer("unlink", chemin, errno);
+  return true;
 }
 
 std::string dossier_courant() {

@@ -432,6 +432,18 @@ bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   return temporaire.creer(large);
 }
 
+bool renommer_sans_remplacer(std::string_view chemin, std::string_view nom) {
+  const std::wstring ancien = au_bout_des_liens(chemin_ou_echec("MoveFileExW", chemin));
+  const auto large_nom = en_utf16(nom);
+  if (!large_nom) echouer("MoveFileExW", nom, ERROR_NO_UNICODE_TRANSLATION);
+  const std::wstring nouveau = ancien.substr(0, ancien.find_last_of(L'\\') + 1) + *large_nom;
+  // Without MOVEFILE_REPLACE_EXISTING, a name that is taken is refused.
+  if (MoveFileExW(ancien.c_str(), nouveau.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  const DWORD erreur = GetLastError();
+  if (erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_FILE_EXISTS) return false;
+  echouer("MoveFileExW", chemin, erreur);
+}
+
 std::string dossier_courant() {
   std::wstring tampon(MAX_PATH, L'\0');
   for (;;) {
