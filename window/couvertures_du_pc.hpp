@@ -27,7 +27,8 @@ class CouverturesDuPc {
   // The PC's cover of Steam game `app_id`; nullopt when it has none, it
   // cannot be read, or it is no cover (type_de_couverture): the page then
   // shows the record's banner. Never throws. What Steam's
-  // folders hold is listed again after `kFraicheur`. The window's thread only.
+  // folders hold is listed again after `kFraicheur`. One thread at a time:
+  // the window has LecteurDeCouvertures call it.
   std::optional<ImageLocale> lire(std::string_view app_id);
 
   static constexpr std::chrono::seconds kFraicheur{30};

@@ -152,6 +152,9 @@ class FausseRequeteDeRessource : public Objet<ICoreWebView2WebResourceRequestedE
       : Objet({&IID_ICoreWebView2WebResourceRequestedEventArgs}), requete_(std::move(uri)) {}
 
   FausseReponse* reponse = nullptr;
+  // Taken when the launcher answers later, and completed once it has.
+  bool reportee = false;
+  bool report_termine = false;
 
   HRESULT STDMETHODCALLTYPE get_Request(ICoreWebView2WebResourceRequest** sortie) override {
     requete_.AddRef();
@@ -163,13 +166,32 @@ class FausseRequeteDeRessource : public Objet<ICoreWebView2WebResourceRequestedE
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_Response(ICoreWebView2WebResourceResponse**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** sortie) override {
+    if (!sortie) return E_POINTER;
+    reportee = true;
+    report_.AddRef();
+    *sortie = &report_;
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE get_ResourceContext(COREWEBVIEW2_WEB_RESOURCE_CONTEXT* sortie) override {
     *sortie = COREWEBVIEW2_WEB_RESOURCE_CONTEXT_IMAGE;
     return S_OK;
   }
 
  private:
+  class Report : public Objet<ICoreWebView2Deferral> {
+   public:
+    explicit Report(bool& termine) : Objet({&IID_ICoreWebView2Deferral}), termine_(termine) {}
+    HRESULT STDMETHODCALLTYPE Complete() override {
+      termine_ = true;
+      return S_OK;
+    }
+
+   private:
+    bool& termine_;
+  };
+  Report report_{report_termine};
+
   class Requete : public Objet<ICoreWebView2WebResourceRequest> {
    public:
     explicit Requete(std::wstring uri) : Objet({&IID_ICoreWebView2WebResourceRequest}), uri_(std::move(uri)) {}

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "window/couvertures_du_pc.hpp"
 #include "window/fenetre.hpp"
 #include "window/gtk/reprise_du_stockage_gtk.hpp"
+#include "window/lecteur_de_couvertures.hpp"
 #include "window/pont.hpp"
 
 namespace kestravon {
@@ -25,7 +25,7 @@ struct Fenetre::Impl {
   std::string fichier_reglages;  // the window's own settings (its zoom)
   std::unique_ptr<Pont> pont;
   std::unique_ptr<RepriseDuStockage> reprise;  // the storage of earlier versions, carried over
-  CouverturesDuPc couvertures;                 // Steam's covers on this PC, served to the page
+  LecteurDeCouvertures couvertures;            // Steam's covers on this PC, served to the page
 };
 
 // A new web view. The one call in which WebKit builds a view, and allocates

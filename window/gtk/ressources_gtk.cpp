@@ -3,10 +3,12 @@
 #include <libsoup/soup.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "texte/ascii.hpp"
 #include "window/couvertures_du_pc.hpp"
+#include "window/lecteur_de_couvertures.hpp"
 #include "window/politique_navigation.hpp"
 
 namespace kestravon {
@@ -51,23 +53,39 @@ void repondre(WebKitURISchemeRequest* requete, GInputStream* flux, gint64 taille
   webkit_uri_scheme_request_finish_with_response(requete, reponse.get());
 }
 
-// A Steam game's cover from the PC, or an error that sends the page to the
-// record's banner.
-void servir_couverture(WebKitURISchemeRequest* requete, CouverturesDuPc& couvertures, std::string_view app_id) {
-  auto image = couvertures.lire(app_id);
-  if (!image) {
-    refuser(requete, G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "aucune couverture de ce jeu sur ce PC");
-    return;
+// A cover read, for the window's thread to answer its request with.
+struct CouvertureLue {
+  WebKitURISchemeRequest* requete;  // a reference of its own
+  std::optional<ImageLocale> image;
+};
+
+// The cover from the PC, or an error that sends the page to the record's banner.
+gboolean repondre_couverture(gpointer donnees) {
+  const std::unique_ptr<CouvertureLue> lue(static_cast<CouvertureLue*>(donnees));
+  const std::unique_ptr<WebKitURISchemeRequest, decltype(&g_object_unref)> requete(lue->requete, g_object_unref);
+  if (!lue->image) {
+    refuser(requete.get(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "aucune couverture de ce jeu sur ce PC");
+    return G_SOURCE_REMOVE;
   }
-  const gint64 taille = static_cast<gint64>(image->octets.size());
-  auto* octets = new std::string(std::move(image->octets));
-  std::unique_ptr<GBytes, decltype(&g_bytes_unref)> donnees(
+  const gint64 taille = static_cast<gint64>(lue->image->octets.size());
+  auto* octets = new std::string(std::move(lue->image->octets));
+  std::unique_ptr<GBytes, decltype(&g_bytes_unref)> bytes(
       g_bytes_new_with_free_func(
           octets->data(), octets->size(), [](gpointer o) { delete static_cast<std::string*>(o); }, octets),
       g_bytes_unref);
-  std::unique_ptr<GInputStream, decltype(&g_object_unref)> flux(g_memory_input_stream_new_from_bytes(donnees.get()),
+  std::unique_ptr<GInputStream, decltype(&g_object_unref)> flux(g_memory_input_stream_new_from_bytes(bytes.get()),
                                                                 g_object_unref);
-  repondre(requete, flux.get(), taille, std::string(image->type));
+  repondre(requete.get(), flux.get(), taille, std::string(lue->image->type));
+  return G_SOURCE_REMOVE;
+}
+
+// A Steam game's cover, read off the window's thread: the request is
+// answered from it once the image is there.
+void servir_couverture(WebKitURISchemeRequest* requete, LecteurDeCouvertures& couvertures, std::string_view app_id) {
+  g_object_ref(requete);
+  couvertures.demander(std::string(app_id), [requete](std::optional<ImageLocale> image) {
+    g_idle_add_full(G_PRIORITY_DEFAULT, repondre_couverture, new CouvertureLue{requete, std::move(image)}, nullptr);
+  });
 }
 
 void servir(WebKitURISchemeRequest* requete, gpointer donnees) {

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/windows/utf16.hpp"
@@ -58,9 +60,41 @@ bool pour_le_navigateur(const std::optional<std::string>& uri, I* args, std::str
 
 }  // namespace
 
-struct HoteWebView2::Etat {
-  com::Ref<ICoreWebView2> vue;  // touched on the UI thread only
+// A cover request the engine waits for, while its image is read.
+struct CouvertureEnAttente {
+  com::Ref<ICoreWebView2WebResourceRequestedEventArgs> demande;
+  com::Ref<ICoreWebView2Deferral> report;
+  com::Ref<ICoreWebView2Environment> environnement;
 };
+
+struct HoteWebView2::Etat {
+  // Touched on the UI thread only, and released there with the host.
+  com::Ref<ICoreWebView2> vue;
+  std::unordered_map<std::uint64_t, CouvertureEnAttente> couvertures;
+  std::uint64_t derniere_couverture = 0;
+};
+
+namespace {
+
+// The response to a cover request: the image, or "not found" (the page
+// then shows the record's banner).
+HRESULT repondre_couverture(const CouvertureEnAttente& attente, const std::optional<ImageLocale>& image) {
+  com::Ref<IStream> flux;
+  if (image && image->octets.size() <= UINT_MAX) {
+    flux = com::Ref<IStream>::prendre(SHCreateMemStream(reinterpret_cast<const BYTE*>(image->octets.data()),
+                                                        static_cast<UINT>(image->octets.size())));
+  }
+  const std::wstring entetes =
+      flux ? L"Content-Type: " + en_utf16(image->type).value_or(L"") + L"\r\nX-Content-Type-Options: nosniff" : L"";
+  com::Ref<ICoreWebView2WebResourceResponse> reponse;
+  if (HRESULT h = attente.environnement->CreateWebResourceResponse(
+          flux.get(), flux ? 200 : 404, flux ? L"OK" : L"Not Found", entetes.c_str(), reponse.adresse());
+      FAILED(h))
+    return h;
+  return attente.demande->put_Response(reponse.get());
+}
+
+}  // namespace
 
 std::optional<GesteZoom> geste_zoom_du_clavier(UINT touche, wchar_t caractere, bool ctrl, bool alt) {
   if (!ctrl || alt) return std::nullopt;
@@ -231,31 +265,38 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
   const std::wstring filtre = L"https://" + std::wstring(kHoteCouvertures) + L"/*";
   if (HRESULT h = vue->AddWebResourceRequestedFilter(filtre.c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL); FAILED(h))
     return h;
+  // Each image is read off the UI thread; the engine waits for it through
+  // the request's deferral, and the response is made back on the UI thread.
   auto couverture = com::gestionnaire<ICoreWebView2WebResourceRequestedEventHandler,
                                       IID_ICoreWebView2WebResourceRequestedEventHandler>(
-      [this](ICoreWebView2* source, ICoreWebView2WebResourceRequestedEventArgs* args) -> HRESULT {
+      [this, etat](ICoreWebView2* source, ICoreWebView2WebResourceRequestedEventArgs* args) -> HRESULT {
         com::Ref<ICoreWebView2WebResourceRequest> requete;
         if (!source || !args || FAILED(args->get_Request(requete.adresse())) || !requete) return S_OK;
         const auto vue2 = com::Ref<ICoreWebView2>::partager(source).demander<ICoreWebView2_2>(IID_ICoreWebView2_2);
-        com::Ref<ICoreWebView2Environment> environnement;
-        if (!vue2 || FAILED(vue2->get_Environment(environnement.adresse())) || !environnement) return S_OK;
+        CouvertureEnAttente attente{com::Ref<ICoreWebView2WebResourceRequestedEventArgs>::partager(args), {}, {}};
+        if (!vue2 || FAILED(vue2->get_Environment(attente.environnement.adresse())) || !attente.environnement)
+          return S_OK;
         const auto uri = lire_texte([&](LPWSTR* t) { return requete->get_Uri(t); });
         const auto app_id = uri ? couverture_demandee(*uri, couvertures_uri_) : std::nullopt;
-        const auto image = app_id ? couvertures_.lire(*app_id) : std::nullopt;
-        com::Ref<IStream> flux;
-        if (image && image->octets.size() <= UINT_MAX) {
-          flux = com::Ref<IStream>::prendre(SHCreateMemStream(reinterpret_cast<const BYTE*>(image->octets.data()),
-                                                              static_cast<UINT>(image->octets.size())));
-        }
-        const std::wstring entetes =
-            flux ? L"Content-Type: " + en_utf16(image->type).value_or(L"") + L"\r\nX-Content-Type-Options: nosniff"
-                 : L"";
-        com::Ref<ICoreWebView2WebResourceResponse> reponse;
-        if (HRESULT h = environnement->CreateWebResourceResponse(
-                flux.get(), flux ? 200 : 404, flux ? L"OK" : L"Not Found", entetes.c_str(), reponse.adresse());
-            FAILED(h))
-          return h;
-        return args->put_Response(reponse.get());
+        if (!app_id) return repondre_couverture(attente, std::nullopt);
+        if (FAILED(args->GetDeferral(attente.report.adresse())) || !attente.report)
+          return repondre_couverture(attente, std::nullopt);
+        const std::uint64_t numero = ++etat_->derniere_couverture;
+        etat_->couvertures.emplace(numero, std::move(attente));
+        auto poster = configuration_.sur_le_fil_ui;
+        couvertures_.demander(std::string(*app_id), [etat, poster, numero](std::optional<ImageLocale> image) {
+          auto lue = std::make_shared<std::optional<ImageLocale>>(std::move(image));
+          poster([etat, numero, lue] {
+            const auto vivant = etat.lock();
+            if (!vivant) return;
+            const auto attente = vivant->couvertures.find(numero);
+            if (attente == vivant->couvertures.end()) return;
+            repondre_couverture(attente->second, *lue);
+            attente->second.report->Complete();
+            vivant->couvertures.erase(attente);
+          });
+        });
+        return S_OK;
       });
   if (HRESULT h = vue->add_WebResourceRequested(couverture.get(), &jeton); FAILED(h)) return h;
 

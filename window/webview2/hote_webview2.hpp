@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "WebView2.h"
-#include "window/couvertures_du_pc.hpp"
+#include "window/lecteur_de_couvertures.hpp"
 #include "window/pont.hpp"
 #include "window/webview2/com.hpp"
 #include "window/zoom.hpp"
@@ -79,8 +79,9 @@ class HoteWebView2 {
   std::string hote_;             // kHoteRessources in UTF-8
   std::string dossier_uri_;      // "https://kestravon.example/"
   std::string couvertures_uri_;  // "https://couvertures.kestravon.example/steam/", then an app id
-  CouverturesDuPc couvertures_;
-  // Replies from the worker reach the view through this, and never once the host is gone.
+  // Before etat_: the images still being read when the host goes find it gone.
+  LecteurDeCouvertures couvertures_;
+  // Replies from the workers reach the view through this, and never once the host is gone.
   std::shared_ptr<Etat> etat_;
   // When the page was last loaded again after its renderer failed.
   std::vector<std::chrono::steady_clock::time_point> rechargements_;

@@ -381,6 +381,16 @@ TEST_F(HoteWebView2Test, LesCouverturesDuPcNeViennentQueDeSteam) {
   for (const auto& c : cas) {
     essai::FausseRequeteDeRessource demande(c.uri);
     EXPECT_EQ(vue.sur_ressource->Invoke(&vue, &demande), S_OK) << c.uri;
+    // A cover's address is answered later, once the image is read off the
+    // UI thread; any other address at once.
+    const bool couverture = c.uri == std::wstring_view(L"https://couvertures.kestravon.example/steam/620") ||
+                            c.uri == std::wstring_view(L"https://couvertures.kestravon.example/steam/440");
+    EXPECT_EQ(demande.reportee, couverture) << c.uri;
+    if (couverture) {
+      EXPECT_FALSE(demande.reponse) << c.uri;
+      ASSERT_TRUE(executer_une_tache()) << c.uri;
+      EXPECT_TRUE(demande.report_termine) << c.uri;
+    }
     ASSERT_TRUE(demande.reponse) << c.uri;
     EXPECT_EQ(demande.reponse->statut, c.statut) << c.uri;
     EXPECT_EQ(demande.reponse->contenu, c.contenu) << c.uri;
@@ -388,6 +398,14 @@ TEST_F(HoteWebView2Test, LesCouverturesDuPcNeViennentQueDeSteam) {
       EXPECT_EQ(demande.reponse->entetes, L"Content-Type: image/jpeg\r\nX-Content-Type-Options: nosniff");
     }
   }
+  // The window closed while an image is read: the read ends, and its answer
+  // finds no host to deliver to.
+  essai::FausseRequeteDeRessource tardive(L"https://couvertures.kestravon.example/steam/620");
+  EXPECT_EQ(vue.sur_ressource->Invoke(&vue, &tardive), S_OK);
+  hote_.reset();
+  ASSERT_TRUE(executer_une_tache());
+  EXPECT_FALSE(tardive.reponse);
+  EXPECT_FALSE(tardive.report_termine);
 }
 
 }  // namespace
