@@ -125,6 +125,11 @@ struct Empreinte {
 // at `chemin` (absent included). Never throws.
 std::optional<Empreinte> empreinte(std::string_view chemin);
 
+// What `chemin` names once every link on its way is followed, in the
+// system's own form: two such paths compare as text. nullopt when nothing
+// is there or the way cannot be followed. Never throws.
+std::optional<std::string> chemin_final(std::string_view chemin);
+
 // Entries of a folder in the order Windows (NTFS) returns them: by their
 // upper-cased UTF-16 names, ordinal. Without "." and "..", and without names
 // that cannot be Windows text. nullopt when nothing is at `dossier`; throws

@@ -88,6 +88,43 @@ TEST(CouverturesDuPc, CeQuiNEstPasUneCouvertureNEstPasServi) {
   for (const char* app_id : {"100", "200", "300", "400"}) EXPECT_FALSE(couvertures.lire(app_id)) << app_id;
 }
 
+// A cover that is a link is served only where it stays in the folder it
+// was listed in: a real image elsewhere on the PC is not Steam's to give.
+// Folders that are links themselves (userdata moved to another disk) stay
+// the player's choice.
+TEST(CouverturesDuPc, UnLienNeSortPasDeSonDossier) {
+  namespace fs = std::filesystem;
+  const test::Monde monde;
+  const test::MondeActif actif(monde);
+  monde.installer_steam(monde.situer(R"(C:\Steam)"));
+  const std::string grid = monde.drive_c() + "/Steam/userdata/7/config/grid";
+  const std::string image = test::octets_png(600, 900, "une vraie image");
+  test::Monde::ecrire(monde.drive_c() + "/Photos/vacances.png", image);
+  test::Monde::ecrire(grid + "/620p.png", image);
+  test::Monde::ecrire(monde.drive_c() + "/Ailleurs/userdata/8/config/grid/730p.png", image);
+  std::error_code refus;  // links need rights that Windows gives only to some accounts
+  fs::create_symlink(test::chemin_fs(monde.drive_c() + "/Photos/vacances.png"), test::chemin_fs(grid + "/100p.png"),
+                     refus);
+  if (refus) GTEST_SKIP() << "no symbolic link here: " << refus.message();
+  fs::create_symlink("620p.png", test::chemin_fs(grid + "/200p.png"));
+  fs::create_symlink(test::chemin_fs(grid + "/../grid/../../../7/config/grid/620p.png"),
+                     test::chemin_fs(grid + "/300p.png"));
+  fs::create_symlink(test::chemin_fs(monde.drive_c() + "/Ailleurs/userdata/8"),
+                     test::chemin_fs(monde.drive_c() + "/Steam/userdata/8"));
+  CouverturesDuPc couvertures;
+  const struct {
+    const char* app_id;
+    bool servie;
+  } cas[] = {{"100", false}, {"200", true}, {"300", true}, {"730", true}};
+  for (const auto& c : cas) {
+    const auto lue = couvertures.lire(c.app_id);
+    EXPECT_EQ(lue.has_value(), c.servie) << c.app_id;
+    if (lue) {
+      EXPECT_EQ(lue->octets, image) << c.app_id;
+    }
+  }
+}
+
 TEST(CouverturesDuPc, SansSteamAucuneImage) {
   const test::Monde monde;
   const test::MondeActif actif(monde);

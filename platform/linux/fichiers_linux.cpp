@@ -149,6 +149,22 @@ std::optional<Empreinte> empreinte(std::string_view chemin) {
                    static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
+std::optional<std::string> chemin_final(std::string_view chemin) {
+  const auto natif = chemin_linux(chemin);
+  if (!natif) return std::nullopt;
+  std::unique_ptr<char, decltype(&std::free)> reel(nullptr, std::free);
+  try {
+    sans_casse(*natif, [&](const std::string& p) {
+      reel.reset(realpath(p.c_str(), nullptr));
+      return reel ? 0 : -1;
+    });
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!reel) return std::nullopt;
+  return std::string(reel.get());
+}
+
 std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   const auto natif = chemin_linux(dossier);
   if (!natif) return std::nullopt;

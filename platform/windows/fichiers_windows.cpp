@@ -261,6 +261,29 @@ std::optional<Empreinte> empreinte(std::string_view chemin) {
       static_cast<std::int64_t>(double_mot(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
 }
 
+std::optional<std::string> chemin_final(std::string_view chemin) {
+  const auto large = chemin_win32(chemin);
+  if (!large) return std::nullopt;
+  Handle fichier(CreateFileW(large->c_str(), FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (fichier.get() == INVALID_HANDLE_VALUE) {
+    fichier.release();
+    return std::nullopt;
+  }
+  std::wstring final(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetFinalPathNameByHandleW(fichier.get(), final.data(), static_cast<DWORD>(final.size()),
+                                              FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n == 0) return std::nullopt;
+    if (n < final.size()) {
+      final.resize(n);
+      return en_utf8(final);
+    }
+    final.resize(n);
+  }
+}
+
 std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   const auto large = chemin_win32(dossier);
   if (!large) return std::nullopt;
