@@ -114,10 +114,10 @@ nlohmann::ordered_json LauncherAPI::ajouter_jeu_manuel(const Argument& nom, cons
   }
 }
 
-nlohmann::ordered_json LauncherAPI::scanner_jeux_pc() const {
+nlohmann::ordered_json LauncherAPI::scanner_jeux_pc(std::stop_token arret) const {
   nlohmann::ordered_json resultat = nlohmann::ordered_json::array();
   try {
-    for (Jeu& jeu : scanner_catalogue()) resultat.push_back(std::move(jeu));
+    for (Jeu& jeu : scanner_catalogue(arret)) resultat.push_back(std::move(jeu));
   } catch (...) {
     // Out of memory at worst: the page still gets an array.
   }

@@ -3,6 +3,7 @@
 // each turns it into its own result form.
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,10 @@ class LauncherAPI {
   nlohmann::ordered_json ajouter_jeu_manuel(const Argument& nom, const Argument& chemin_executable) const;
 
   // Every game of this PC as an array of records, read afresh.
-  nlohmann::ordered_json scanner_jeux_pc() const;
+  nlohmann::ordered_json scanner_jeux_pc() const { return scanner_jeux_pc({}); }
+  // The same, stopped early with what it gathered once `arret` is requested
+  // (nobody waits for it any more).
+  nlohmann::ordered_json scanner_jeux_pc(std::stop_token arret) const;
 };
 
 }  // namespace kestravon

@@ -7,7 +7,7 @@
 
 namespace kestravon {
 
-JeuxBruts scanner_catalogue() {
+JeuxBruts scanner_catalogue(std::stop_token arret) {
   JeuxBruts jeux_bruts;
   CheminsTraites chemins_traites;
   SteamData steam_data;
@@ -19,12 +19,13 @@ JeuxBruts scanner_catalogue() {
       } catch (...) {
         // Statistics read so far stay; games without them show "0h" and 0.
       }
-      scanner_bibliotheques_steam(*steam, steam_data, chemins_traites, jeux_bruts);
+      scanner_bibliotheques_steam(*steam, steam_data, chemins_traites, jeux_bruts, arret);
     }
   } catch (...) {
     // The Steam records appended so far stay; the custom games still follow.
   }
 
+  if (arret.stop_requested()) return jeux_bruts;
   try {
     charger_jeux_perso(chemins_traites, jeux_bruts);
   } catch (...) {

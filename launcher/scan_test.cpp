@@ -43,6 +43,11 @@ TEST(ScanCatalogue, UnEchecNArreteQueSonEtape) {
   EXPECT_EQ(jeux[0]["nom"], "Jeu");
   EXPECT_EQ(jeux[0]["temps_de_jeu"], "0h");
   EXPECT_EQ(jeux[1]["nom"], "Perso");
+
+  // A scan nobody waits for any more stops before its next game.
+  std::stop_source arret;
+  arret.request_stop();
+  EXPECT_TRUE(scanner_catalogue(arret.get_token()).empty());
 }
 
 }  // namespace

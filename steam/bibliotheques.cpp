@@ -158,12 +158,13 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
 }
 
 void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
-                                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts) {
+                                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts, std::stop_token arret) {
   const std::vector<Manifeste> manifestes = lire_manifestes(steam.chemin);
   // Read once, for the installed apps alone: the file holds every app the
   // client has ever seen.
   const AppInfo apps = lire_appinfo(chemin_appinfo(steam.chemin), app_ids_de(manifestes));
   for (const Manifeste& m : manifestes) {
+    if (arret.stop_requested()) return;
     try {
       auto executable = programme_du_jeu(m, app_de(apps, m), steam.native, chemins_traites);
       if (!executable) continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,9 @@ std::vector<std::string> lister_bibliotheques_steam(const std::string& steam_pat
 
 // Appends one Steam record per usable app manifest of `steam`'s libraries to
 // `jeux_bruts` and its executable to `chemins_traites`, with the statistics
-// of `steam_data`.
+// of `steam_data`. Stops before the next game once `arret` is requested.
 void scanner_bibliotheques_steam(const InstallationSteam& steam, const SteamData& steam_data,
-                                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts);
+                                 CheminsTraites& chemins_traites, JeuxBruts& jeux_bruts, std::stop_token arret = {});
 
 // The app id of the Steam record whose program `executable` is, as the scan
 // of `steam` gives it: the manifest whose game the scan gave that program

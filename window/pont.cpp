@@ -1,5 +1,6 @@
 #include "window/pont.hpp"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <span>
@@ -19,14 +20,20 @@ using json = nlohmann::ordered_json;
 struct OperationPont {
   std::string_view nom;
   std::size_t nombre_arguments;
-  json (*executer)(const LauncherAPI& api, std::span<const Argument> arguments);
+  json (*executer)(const LauncherAPI& api, std::span<const Argument> arguments, std::stop_token arret);
 };
 
 constexpr std::array<OperationPont, 3> kOperations{{
-    {"lancer_jeu", 1, [](const LauncherAPI& api, std::span<const Argument> a) { return json(api.lancer_jeu(a[0])); }},
+    {"lancer_jeu", 1,
+     [](const LauncherAPI& api, std::span<const Argument> a, std::stop_token) { return json(api.lancer_jeu(a[0])); }},
     {"ajouter_jeu_manuel", 2,
-     [](const LauncherAPI& api, std::span<const Argument> a) { return api.ajouter_jeu_manuel(a[0], a[1]); }},
-    {"scanner_jeux_pc", 0, [](const LauncherAPI& api, std::span<const Argument>) { return api.scanner_jeux_pc(); }},
+     [](const LauncherAPI& api, std::span<const Argument> a, std::stop_token) {
+       return api.ajouter_jeu_manuel(a[0], a[1]);
+     }},
+    {"scanner_jeux_pc", 0,
+     [](const LauncherAPI& api, std::span<const Argument>, std::stop_token arret) {
+       return api.scanner_jeux_pc(std::move(arret));
+     }},
 }};
 constexpr std::size_t kArgumentsMax = 2;
 
@@ -38,6 +45,7 @@ ReponsePont refus(std::string message) { return {.refus = true, .texte = std::mo
 constexpr int kProfondeurMaxAppel = 32;
 
 constexpr std::string_view kScan = "scanner_jeux_pc";
+constexpr std::string_view kAjout = "ajouter_jeu_manuel";
 constexpr std::string_view kAppelDeScan = R"({"operation":"scanner_jeux_pc"})";
 
 // The call as JSON; a discarded value when it is not JSON or nests deeper.
@@ -58,7 +66,7 @@ std::string texte_du_resultat(const nlohmann::ordered_json& resultat) {
   return resultat.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
+ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete, std::stop_token arret) {
   try {
     const json appel = lire_appel(requete);
     const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
@@ -70,7 +78,8 @@ ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete) {
       if (const auto donnees = appel.find("arguments"); donnees != appel.end() && donnees->is_array()) {
         for (std::size_t i = 0; i < connue.nombre_arguments && i < donnees->size(); ++i) arguments[i] = (*donnees)[i];
       }
-      return {.texte = texte_du_resultat(connue.executer(api, std::span(arguments).first(connue.nombre_arguments)))};
+      return {.texte = texte_du_resultat(
+                  connue.executer(api, std::span(arguments).first(connue.nombre_arguments), std::move(arret)))};
     }
     return refus("opération inconnue : " + nom);
   } catch (const std::exception& e) {  // out of memory while building the result
@@ -96,6 +105,9 @@ Pont::~Pont() {
   {
     std::lock_guard verrou(verrou_);
     fermeture_ = true;
+    // The window is gone: only the adds the player asked for still matter.
+    std::erase_if(file_, [](const Appel& appel) { return appel.operation != kAjout; });
+    if (arret_) arret_->request_stop();  // only a scan heeds it
   }
   reveil_.notify_one();
   travailleur_.join();
@@ -107,26 +119,47 @@ void Pont::recevoir(std::string requete, Livraison livraison) {
   const bool nommee = operation != appel.end() && operation->is_string();
   Appel nouveau{.requete = std::move(requete),
                 .operation = nommee ? operation->get<std::string>() : std::string(),
-                .livraisons = {}};
-  nouveau.livraisons.push_back(std::move(livraison));
+                .destinataires = {}};
+  nouveau.destinataires.push_back({std::move(livraison), 0});
   ajouter(std::move(nouveau));
+}
+
+void Pont::page_changee() {
+  std::lock_guard verrou(verrou_);
+  ++page_;
+  oublier_les_pages_quittees();
+}
+
+void Pont::oublier_les_pages_quittees() {
+  const auto quittee = [this](const Destinataire& d) { return d.page != page_; };
+  for (Appel& appel : file_) {
+    if (appel.operation != kAjout) std::erase_if(appel.destinataires, quittee);
+  }
+  std::erase_if(file_, [](const Appel& appel) { return !appel.anticipe && appel.destinataires.empty(); });
+  // A scan takes seconds on a large library: one that only pages gone wait
+  // for would hold every later call behind it.
+  if (arret_ && !en_cours_.empty() && std::ranges::none_of(en_cours_, [this](auto page) { return page == page_; })) {
+    arret_->request_stop();
+  }
 }
 
 void Pont::anticiper_scan(std::chrono::steady_clock::duration validite) {
   ajouter({.requete = {},
            .operation = std::string(kScan),
-           .livraisons = {},
+           .destinataires = {},
+           .anticipe = true,
            .fin_de_validite = std::chrono::steady_clock::now() + validite});
 }
 
 void Pont::ajouter(Appel appel) {
   {
     std::lock_guard verrou(verrou_);
+    for (Destinataire& d : appel.destinataires) d.page = page_;
     // Nothing between the two that could change the catalogue: the waiting
     // scan's result is this one's too.
-    if (appel.operation == kScan && !appel.livraisons.empty() && !file_.empty() && file_.back().operation == kScan &&
-        !file_.back().livraisons.empty()) {
-      for (auto& l : appel.livraisons) file_.back().livraisons.push_back(std::move(l));
+    if (appel.operation == kScan && !appel.anticipe && !file_.empty() && file_.back().operation == kScan &&
+        !file_.back().anticipe) {
+      for (auto& d : appel.destinataires) file_.back().destinataires.push_back(std::move(d));
       return;
     }
     file_.push_back(std::move(appel));
@@ -137,26 +170,37 @@ void Pont::ajouter(Appel appel) {
 void Pont::travailler() {
   for (;;) {
     Appel appel;
+    std::stop_token arret;
     {
       std::unique_lock verrou(verrou_);
       reveil_.wait(verrou, [&] { return fermeture_ || !file_.empty(); });
       if (file_.empty()) return;  // closing, and every call received has run
       appel = std::move(file_.front());
       file_.pop_front();
-      if (appel.livraisons.empty() && fermeture_) continue;  // no page left to answer
+      if (appel.anticipe && fermeture_) continue;  // no page left to answer
+      arret = arret_.emplace().get_token();
+      if (appel.operation == kScan) {
+        for (const Destinataire& d : appel.destinataires) en_cours_.push_back(d.page);
+      }
     }
-    if (!appel.livraisons.empty()) {
-      ReponsePont reponse = repondre(appel);
-      for (std::size_t i = 0; i + 1 < appel.livraisons.size(); ++i) appel.livraisons[i](reponse);
-      appel.livraisons.back()(std::move(reponse));
+    if (!appel.anticipe) {
+      ReponsePont reponse = repondre(appel, arret);
+      // A scan stopped: the pages it was for are gone, and a catalogue cut short must reach none.
+      if (appel.operation != kScan || !arret.stop_requested()) {
+        for (std::size_t i = 0; i + 1 < appel.destinataires.size(); ++i) appel.destinataires[i].livraison(reponse);
+        appel.destinataires.back().livraison(std::move(reponse));
+      }
     } else {
       const auto liste = platform::empreinte(kConfigPath);
-      anticipe_ = ScanAnticipe{traiter_appel(api_, kAppelDeScan), appel.fin_de_validite, liste};
+      anticipe_ = ScanAnticipe{traiter_appel(api_, kAppelDeScan, arret), appel.fin_de_validite, liste};
     }
+    std::lock_guard verrou(verrou_);
+    arret_.reset();
+    en_cours_.clear();
   }
 }
 
-ReponsePont Pont::repondre(const Appel& appel) {
+ReponsePont Pont::repondre(const Appel& appel, std::stop_token arret) {
   // A launch leaves the catalogue as it is; any other call uses up the
   // anticipated scan, which an add would make out of date.
   if (anticipe_ && appel.operation != "lancer_jeu") {
@@ -166,7 +210,7 @@ ReponsePont Pont::repondre(const Appel& appel) {
       return std::move(anticipe.reponse);
     }
   }
-  return traiter_appel(api_, appel.requete);
+  return traiter_appel(api_, appel.requete, std::move(arret));
 }
 
 }  // namespace kestravon

@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -39,8 +41,9 @@ struct ReponsePont {
 
 // Runs one call, given as the JSON text the page sent:
 // {"operation": name, "arguments": [...]}. Missing arguments are absent and
-// surplus ones ignored, as in a script call. Never throws.
-ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete);
+// surplus ones ignored, as in a script call. A scan stops early once
+// `arret` is requested. Never throws.
+ReponsePont traiter_appel(const LauncherAPI& api, std::string_view requete, std::stop_token arret = {});
 
 // A result as JSON text; invalid UTF-8 from the disk is replaced, never thrown.
 std::string texte_du_resultat(const nlohmann::ordered_json& resultat);
@@ -58,8 +61,9 @@ class Pont {
 
   // `api` must outlive the bridge.
   explicit Pont(const LauncherAPI& api);
-  // Runs the calls already received (an add under way or queued is never
-  // cut short), then stops the worker.
+  // Closing: runs the adds already received (the player asked for them, and
+  // one under way is never cut short); drops the other calls and stops a
+  // scan under way, which nobody waits for any more.
   ~Pont();
   Pont(const Pont&) = delete;
   Pont& operator=(const Pont&) = delete;
@@ -70,6 +74,12 @@ class Pont {
   // wait behind each other's).
   void recevoir(std::string requete, Livraison livraison);
 
+  // The view shows a new page (another, or the same again): the calls of
+  // the pages it showed before that have not run are dropped, adds excepted,
+  // and a scan under way that only those pages wait for is stopped and
+  // answers nobody. Call on the thread that calls recevoir.
+  void page_changee();
+
   // Scans the catalogue now, on the worker, while the engine starts: the
   // page's first call is the library's scan, and the engine takes longer to
   // start than the scan. The result answers the next scan call if it comes
@@ -78,10 +88,15 @@ class Pont {
   void anticiper_scan(std::chrono::steady_clock::duration validite = std::chrono::seconds(10));
 
  private:
+  struct Destinataire {
+    Livraison livraison;
+    std::uint64_t page;  // the page that called (page_changee counts them)
+  };
   struct Appel {
     std::string requete;
-    std::string operation;              // its name, read once when it arrives; empty when it has none
-    std::vector<Livraison> livraisons;  // none: the scan anticipated; several: scans that joined
+    std::string operation;                    // its name, read once when it arrives; empty when it has none
+    std::vector<Destinataire> destinataires;  // several: scans that joined
+    bool anticipe = false;                    // the scan anticipated, which answers nobody yet
     std::chrono::steady_clock::time_point fin_de_validite{};
   };
   struct ScanAnticipe {
@@ -92,15 +107,20 @@ class Pont {
 
   void ajouter(Appel appel);
   void travailler();
-  ReponsePont repondre(const Appel& appel);
+  ReponsePont repondre(const Appel& appel, std::stop_token arret);
+  // The calls no page waits for any more, under verrou_.
+  void oublier_les_pages_quittees();
 
   const LauncherAPI& api_;
   std::mutex verrou_;
   std::condition_variable reveil_;
   std::deque<Appel> file_;
   bool fermeture_ = false;
-  std::optional<ScanAnticipe> anticipe_;  // the worker's own
-  std::thread travailleur_;               // last: started once the rest is ready
+  std::uint64_t page_ = 0;                 // the page shown now
+  std::vector<std::uint64_t> en_cours_;    // the pages the scan under way answers
+  std::optional<std::stop_source> arret_;  // that scan's, while it runs
+  std::optional<ScanAnticipe> anticipe_;   // the worker's own
+  std::thread travailleur_;                // last: started once the rest is ready
 };
 
 }  // namespace kestravon

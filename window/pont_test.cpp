@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -193,10 +194,90 @@ TEST_F(PontTest, LesScansQuiAttendentEnsembleNeFontQuUnScan) {
     pont.recevoir(scan, noter('B'));
     pont.recevoir(ajout("Deux", jeu(2)), [](ReponsePont) {});
     pont.recevoir(scan, noter('C', [&] { traiter_appel(api_, ajout("Trois", jeu(3))); }));
-    pont.recevoir(scan, noter('D'));
+    std::promise<void> fini;
+    pont.recevoir(scan, noter('D', [&] { fini.set_value(); }));
     debloquer.set_value();
+    fini.get_future().wait();  // closing would drop the scans still waiting
   }
   EXPECT_EQ(vus, (std::vector<std::pair<char, std::size_t>>{{'A', 0}, {'B', 0}, {'C', 2}, {'D', 2}}));
+}
+
+// Calls of one test page: which were answered, and a livraison whose end
+// (run or dropped unrun) can be awaited.
+class Page {
+ public:
+  Pont::Livraison noter(std::string nom, std::promise<void>* lachee = nullptr) {
+    // Set when the bridge lets go of the livraison, whether it ran it or not.
+    std::shared_ptr<void> signal(nullptr, [lachee](void*) {
+      if (lachee) lachee->set_value();
+    });
+    return [this, nom, signal](ReponsePont) {
+      std::lock_guard garde(verrou_);
+      repondus_.push_back(nom);
+    };
+  }
+  std::vector<std::string> repondus() {
+    std::lock_guard garde(verrou_);
+    return repondus_;
+  }
+
+ private:
+  std::mutex verrou_;
+  std::vector<std::string> repondus_;
+};
+
+constexpr const char* kScan = R"({"operation":"scanner_jeux_pc"})";
+constexpr const char* kLancementEchoue = R"({"operation":"lancer_jeu","arguments":["C:\nulle\part.exe"]})";
+
+// A page left with calls still waiting: they are dropped, unrun, except the
+// add the player asked for; the calls of the page shown now are answered.
+TEST_F(PontTest, LesAppelsDUnePageQuitteeSontAbandonnes) {
+  Page quittee, montree;
+  Pont pont(api_);
+  std::promise<void> debloquer;
+  auto bloque = debloquer.get_future().share();
+  std::promise<void> au_travail;
+  pont.page_changee();
+  pont.recevoir(kLancementEchoue, [&, bloque](ReponsePont) {
+    au_travail.set_value();
+    bloque.wait();
+  });
+  au_travail.get_future().wait();
+  pont.recevoir(kScan, quittee.noter("scan"));
+  pont.recevoir(kLancementEchoue, quittee.noter("lancement"));
+  pont.recevoir(ajout("Un", jeu(1)), quittee.noter("ajout"));
+  pont.page_changee();
+  std::promise<void> fin;
+  pont.recevoir(kScan, montree.noter("scan", &fin));
+  debloquer.set_value();
+  fin.get_future().wait();
+  EXPECT_EQ(quittee.repondus(), std::vector<std::string>{"ajout"});
+  EXPECT_EQ(montree.repondus(), std::vector<std::string>{"scan"});
+  EXPECT_EQ(json::parse(traiter_appel(api_, kScan).texte).size(), 1u);
+}
+
+// Closing runs the adds received, and nothing else: a scan or a launch
+// waiting then has nobody to answer.
+TEST_F(PontTest, FermerNAttendQueLesAjouts) {
+  Page page;
+  std::promise<void> scan_lache;
+  {
+    Pont pont(api_);
+    std::promise<void> au_travail;
+    // The worker is held until closing lets go of the waiting scan.
+    auto lache = std::make_shared<std::shared_future<void>>(scan_lache.get_future().share());
+    pont.recevoir(kLancementEchoue, [&au_travail, lache](ReponsePont) {
+      au_travail.set_value();
+      lache->wait();
+    });
+    au_travail.get_future().wait();
+    pont.recevoir(kScan, page.noter("scan", &scan_lache));
+    pont.recevoir(ajout("Un", jeu(1)), page.noter("ajout"));
+    pont.recevoir(kLancementEchoue, page.noter("lancement"));
+    pont.recevoir(ajout("Deux", jeu(2)), page.noter("ajout"));
+  }
+  EXPECT_EQ(page.repondus(), (std::vector<std::string>{"ajout", "ajout"}));
+  EXPECT_EQ(json::parse(traiter_appel(api_, kScan).texte).size(), 2u);
 }
 
 // The number of games the bridge's reply to a scan lists.

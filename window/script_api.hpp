@@ -29,8 +29,24 @@ inline std::string script_api(std::string_view noms_js, std::string_view couvert
   });
   const operation = (nom) => (...args) => new Promise((resoudre, rejeter) => {
     const id = ++dernier;
-    attente.set(id, { resoudre, rejeter });
-    envoyer(JSON.stringify({ kestravon: 'appel', id, operation: nom, arguments: args }));
+    const texte = JSON.stringify({ kestravon: 'appel', id, operation: nom, arguments: args });
+    attente.set(id, { resoudre, rejeter, nom, texte });
+    envoyer(texte);
+  });
+  // Back from the engine's page cache: the program dropped the calls this
+  // page had not seen answered when it was left. A scan is asked for again;
+  // any other call is settled, so that nothing waits for it for ever (a
+  // launch is never made twice).
+  window.addEventListener('pageshow', (evenement) => {
+    if (!evenement.persisted) return;
+    for (const [id, appel] of attente) {
+      if (appel.nom === 'scanner_jeux_pc') {
+        envoyer(appel.texte);
+      } else {
+        attente.delete(id);
+        appel.rejeter(new Error('appel abandonné : la page avait été quittée'));
+      }
+    }
   });
   const api = {};
   for (const nom of )JS" +

@@ -43,9 +43,11 @@ void charger_la_page(Fenetre::Impl& impl) {
   if (impl.vue) webkit_web_view_load_uri(impl.vue, impl.page_uri.c_str());
 }
 
-// A page of the launcher has loaded: what was carried over is in its storage.
+// A new page shows (the bridge forgets the calls of the one left), or a
+// page of the launcher has loaded: what was carried over is in its storage.
 void page_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
   auto* impl = static_cast<Fenetre::Impl*>(donnees);
+  if (evenement == WEBKIT_LOAD_COMMITTED && impl->pont) impl->pont->page_changee();
   const char* uri = webkit_web_view_get_uri(vue);
   if (evenement == WEBKIT_LOAD_FINISHED && impl->reprise && uri && est_page_du_lanceur(*impl, uri, false)) {
     impl->reprise->page_chargee();
@@ -208,7 +210,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
 Fenetre::~Fenetre() {
   impl_->reprise.reset();
   if (impl_->fenetre) gtk_widget_destroy(impl_->fenetre);
-  // Lets the calls received finish: an add being written is never cut short.
+  // Lets the adds received finish (one being written is never cut short); a scan stops.
   impl_->pont.reset();
 }
 

@@ -231,20 +231,33 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
 
   // Only the launcher's pages show, in the view and in any frame; a web
   // link the user followed goes to the default browser.
+  // True when the navigation goes on, to a page of the launcher.
+  const auto autoriser = [this](ICoreWebView2NavigationStartingEventArgs* args) {
+    if (!args) return false;
+    const auto uri = lire_texte([&](LPWSTR* t) { return args->get_Uri(t); });
+    if (uri && est_dans_les_ressources(*uri, dossier_uri_)) return true;
+    args->put_Cancel(TRUE);
+    if (pour_le_navigateur(uri, args, hote_)) {
+      configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
+    }
+    return false;
+  };
+  // The view leaves its page (for the engine's cache too): the bridge no
+  // longer waits on the calls that page made.
   auto navigation =
       com::gestionnaire<ICoreWebView2NavigationStartingEventHandler, IID_ICoreWebView2NavigationStartingEventHandler>(
-          [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) -> HRESULT {
-            if (!args) return S_OK;
-            const auto uri = lire_texte([&](LPWSTR* t) { return args->get_Uri(t); });
-            if (uri && est_dans_les_ressources(*uri, dossier_uri_)) return S_OK;
-            args->put_Cancel(TRUE);
-            if (pour_le_navigateur(uri, args, hote_)) {
-              configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
-            }
+          [this, autoriser](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) -> HRESULT {
+            if (autoriser(args)) pont_.page_changee();
+            return S_OK;
+          });
+  auto navigation_de_cadre =
+      com::gestionnaire<ICoreWebView2NavigationStartingEventHandler, IID_ICoreWebView2NavigationStartingEventHandler>(
+          [autoriser](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) -> HRESULT {
+            autoriser(args);
             return S_OK;
           });
   if (HRESULT h = vue->add_NavigationStarting(navigation.get(), &jeton); FAILED(h)) return h;
-  if (HRESULT h = vue->add_FrameNavigationStarting(navigation.get(), &jeton); FAILED(h)) return h;
+  if (HRESULT h = vue->add_FrameNavigationStarting(navigation_de_cadre.get(), &jeton); FAILED(h)) return h;
 
   // No second window, ever; a web link opened by the user goes to the browser.
   auto fenetre =

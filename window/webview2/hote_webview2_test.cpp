@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,7 @@ class HoteWebView2Test : public testing::Test {
     configuration.moteur_arrete = [this] { ++moteur_arrete_; };
     configuration.plein_ecran = [this](bool plein) { plein_ecran_.push_back(plein); };
     configuration.sur_le_fil_ui = [this](std::function<void()> tache) {
+      if (retenue_) retenue_();
       {
         std::lock_guard verrou(verrou_);
         taches_.push_back(std::move(tache));
@@ -85,6 +87,8 @@ class HoteWebView2Test : public testing::Test {
     return {controleur_.journal.begin() + static_cast<std::ptrdiff_t>(debut), controleur_.journal.end()};
   }
 
+  // Run by the worker as it hands a reply to the UI thread: a test can hold it there.
+  std::function<void()> retenue_;
   int moteur_arrete_ = 0;
   std::vector<bool> plein_ecran_;
 
@@ -266,6 +270,29 @@ TEST_F(HoteWebView2Test, UnAppelDeLaPageEstReponduDepuisLeFilDeLaFenetre) {
   EXPECT_EQ(controleur_.vue.messages_postes, std::vector<std::wstring>{reponse_vide(3)});
   ASSERT_TRUE(executer_une_tache());
   EXPECT_EQ(controleur_.vue.messages_postes, (std::vector<std::wstring>{reponse_vide(3), reponse_vide(4)}));
+}
+
+// The view goes to another page: the calls of the page it left that have
+// not run are dropped, and the new page's are answered.
+TEST_F(HoteWebView2Test, UnePageQuitteeNAttendPlusSesAppels) {
+  std::promise<void> au_travail, relacher;
+  std::once_flag une_fois;
+  const auto relache = relacher.get_future().share();
+  retenue_ = [&, relache] {
+    std::call_once(une_fois, [&] { au_travail.set_value(); });
+    relache.wait();
+  };
+  ASSERT_EQ(envoyer(FauxMessage(kPage, appel(1))), S_OK);
+  au_travail.get_future().wait();  // the worker holds call 1's reply
+  ASSERT_EQ(envoyer(FauxMessage(kPage, appel(2))), S_OK);
+  FausseNavigation navigation(L"https://kestravon.example/jeu.html?id=7", FALSE);
+  ASSERT_EQ(controleur_.vue.sur_navigation->Invoke(&controleur_.vue, &navigation), S_OK);
+  ASSERT_EQ(envoyer(FauxMessage(L"https://kestravon.example/jeu.html?id=7", appel(3))), S_OK);
+  relacher.set_value();
+  ASSERT_TRUE(executer_une_tache());
+  ASSERT_TRUE(executer_une_tache());
+  EXPECT_EQ(controleur_.vue.messages_postes, (std::vector<std::wstring>{reponse_vide(1), reponse_vide(3)}));
+  retenue_ = nullptr;  // every call is answered: the worker calls it no more
 }
 
 TEST_F(HoteWebView2Test, SeulsLesTextesDeLaPageDuLanceurSontDesAppels) {
