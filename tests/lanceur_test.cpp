@@ -6,7 +6,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -77,14 +81,17 @@ class LanceurTest : public testing::Test {
     XCloseDisplay(affichage_);
   }
 
+  // The page's storage goes to the world, not to the home folder.
+  std::map<std::string, std::string> environnement() const {
+    return {
+        {"WINEPREFIX", monde_.prefixe()},
+        {"XDG_DATA_HOME", monde_.racine() + "/xdg-data"},
+        {"XDG_CACHE_HOME", monde_.racine() + "/xdg-cache"},
+    };
+  }
+
   void demarrer(const std::string& programme, const std::string& dossier) {
-    // The page's storage goes to the world, not to the home folder.
-    lanceur_ = std::make_unique<test::Enfant>(programme, std::vector<std::string>{}, dossier,
-                                              std::map<std::string, std::string>{
-                                                  {"WINEPREFIX", monde_.prefixe()},
-                                                  {"XDG_DATA_HOME", monde_.racine() + "/xdg-data"},
-                                                  {"XDG_CACHE_HOME", monde_.racine() + "/xdg-cache"},
-                                              });
+    lanceur_ = std::make_unique<test::Enfant>(programme, std::vector<std::string>{}, dossier, environnement());
   }
 
   // Waits for the window, then for its page to be drawn; saves what it shows.
@@ -169,12 +176,14 @@ class LanceurTest : public testing::Test {
   }
 
   // Its exit code, or -1000 when it has not ended 20 s after the window was closed.
-  int attendre_fin() {
-    auto fin = std::async(std::launch::async, [&] { return lanceur_->attendre(); });
-    if (fin.wait_for(20s) == std::future_status::ready) return fin.get().code;
-    lanceur_->tuer();
-    fin.get();
-    return -1000;
+  int attendre_fin() { return attendre_fin(*lanceur_).code; }
+  static test::Execution attendre_fin(test::Enfant& enfant) {
+    auto fin = std::async(std::launch::async, [&] { return enfant.attendre(); });
+    if (fin.wait_for(20s) == std::future_status::ready) return fin.get();
+    enfant.tuer();
+    test::Execution tue = fin.get();
+    tue.code = -1000;
+    return tue;
   }
 
   // `pendant` runs while the window is open.
@@ -213,6 +222,68 @@ TEST_F(LanceurTest, DepuisLaConstructionDansLeDossierCourant) {
 // Installed, it finds its page beside itself, whatever the working directory.
 TEST_F(LanceurTest, InstalleDepuisNImporteQuelDossier) {
   verifier_cycle(KESTRAVON_INSTALLE, monde_.travail(), "lanceur-installe");
+}
+
+// The top-level windows in stacking order, the lowest first.
+std::vector<Window> empilement(Display* affichage) {
+  Window racine, parent, *enfants = nullptr;
+  unsigned int nombre = 0;
+  std::vector<Window> fenetres;
+  if (XQueryTree(affichage, DefaultRootWindow(affichage), &racine, &parent, &enfants, &nombre)) {
+    fenetres.assign(enfants, enfants + nombre);
+  }
+  if (enfants) XFree(enfants);
+  return fenetres;
+}
+
+// One launcher per user, whose page keeps the player's data: started again,
+// it brings the first window forward and ends; when the first does not
+// answer, it says so and shows no window of its own.
+TEST_F(LanceurTest, UnSeulLanceurParUtilisateur) {
+  demarrer(KESTRAVON_LANCEUR, KESTRAVON_SOURCE);
+  const Window fenetre = attendre_fenetre("lanceur-unique");
+  ASSERT_NE(fenetre, None) << "no window titled KESTRAVON";
+  // Another program's window over it.
+  const Window dessus = XCreateSimpleWindow(affichage_, DefaultRootWindow(affichage_), 0, 0, 1400, 800, 0, 0, 0);
+  XMapRaised(affichage_, dessus);
+  XSync(affichage_, False);
+  const auto rang = [&](Window w) {
+    const auto pile = empilement(affichage_);
+    return std::find(pile.begin(), pile.end(), w) - pile.begin();
+  };
+  ASSERT_LT(rang(fenetre), rang(dessus));
+
+  test::Enfant second(KESTRAVON_LANCEUR, {}, KESTRAVON_SOURCE, environnement());
+  const test::Execution fin = attendre_fin(second);
+  EXPECT_EQ(fin.code, 0) << fin.erreurs;
+  XSync(affichage_, False);
+  EXPECT_GT(rang(fenetre), rang(dessus)) << "the first window was not brought forward";
+  XDestroyWindow(affichage_, dessus);
+  fermer(fenetre);
+  ASSERT_EQ(attendre_fin(), 0);
+
+  // A launcher that holds the user's data and does not answer (hung, say).
+  const std::string verrou = monde_.racine() + "/xdg-data/kestravon/instance.verrou";
+  const int fd = open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  test::Enfant muet(KESTRAVON_LANCEUR, {}, KESTRAVON_SOURCE, environnement());
+  Window dialogue = None;
+  for (auto limite = std::chrono::steady_clock::now() + 20s;
+       dialogue == None && std::chrono::steady_clock::now() < limite;) {
+    std::this_thread::sleep_for(100ms);
+    dialogue = chercher_fenetre(affichage_, "KESTRAVON");
+  }
+  ASSERT_NE(dialogue, None) << "no dialog";
+  XWindowAttributes attributs;
+  XGetWindowAttributes(affichage_, dialogue, &attributs);
+  EXPECT_LT(attributs.width, 1280) << "a launcher's window, not a dialog";
+  fermer(dialogue);
+  const test::Execution refus = attendre_fin(muet);
+  close(fd);
+  EXPECT_EQ(refus.code, 1);
+  EXPECT_NE(refus.erreurs.find("KESTRAVON est déjà ouvert, mais sa fenêtre ne répond pas."), std::string::npos)
+      << refus.erreurs;
 }
 
 // The working folders of the running processes of `programme`.

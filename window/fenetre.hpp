@@ -29,6 +29,9 @@ class Fenetre {
  public:
   // Shows the page in a new top-level window; `api` must outlive the window.
   // Throws std::runtime_error when the window cannot be created (no display).
+  // One launcher per user: when another one runs for this user's data, its
+  // window comes forward and this one shows none (demarrer returns at once);
+  // when that launcher does not answer, the user is told and this throws.
   Fenetre(const OptionsFenetre& options, const LauncherAPI& api);
   ~Fenetre();
   Fenetre(const Fenetre&) = delete;

@@ -54,6 +54,15 @@ void page_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnee
   }
 }
 
+// Said in a dialog too: a launcher started from the desktop has no terminal.
+void signaler_autre_lanceur_muet() {
+  GtkWidget* dialogue =
+      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_OK, "%s", kAutreLanceurMuet);
+  gtk_window_set_title(GTK_WINDOW(dialogue), "KESTRAVON");
+  gtk_dialog_run(GTK_DIALOG(dialogue));
+  gtk_widget_destroy(dialogue);
+}
+
 gboolean pas_de_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
 
 // The mouse's back and forward buttons (X's 8 and 9), which the engine
@@ -145,6 +154,17 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
     throw std::runtime_error("impossible d'ouvrir la fenêtre : aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY)");
   }
   impl_->api = &api;
+  // The page keeps its favourites, history and settings in its storage,
+  // under the user's data folder (XDG_DATA_HOME/kestravon).
+  const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
+  const bool premier_demarrage = !g_file_test(donnees.c_str(), G_FILE_TEST_IS_DIR);
+  impl_->instance = std::make_unique<InstanceUnique>(donnees);
+  if (!impl_->instance->tenue()) {
+    // Another launcher has this user's data: its window comes forward, and this one shows none.
+    if (impl_->instance->montrer_l_autre()) return;
+    signaler_autre_lanceur_muet();
+    throw std::runtime_error(kAutreLanceurMuet);
+  }
   const auto separation = options.page.rfind('/');
   impl_->dossier_uri = kDossierUriLanceur;
   std::unique_ptr<char, decltype(&g_free)> nom(
@@ -156,6 +176,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   // The page is dark: the pop-ups GTK draws for it (drop-down lists) are too.
   g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   impl_->fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  impl_->instance->ecouter(GTK_WINDOW(impl_->fenetre));
   gtk_window_set_title(GTK_WINDOW(impl_->fenetre), options.titre.c_str());
   gtk_window_set_default_size(GTK_WINDOW(impl_->fenetre), options.largeur, options.hauteur);
   Possede<GtkCssProvider> style(gtk_css_provider_new(), [](GtkCssProvider* p) { g_object_unref(p); });
@@ -171,10 +192,6 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   webkit_settings_set_enable_developer_extras(reglages.get(), FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(reglages.get(), FALSE);
   sans_fonctions_inutiles(reglages.get());
-  // The page keeps its favourites, history and settings in its storage,
-  // under the user's data folder (XDG_DATA_HOME/kestravon).
-  const std::string donnees = std::string(g_get_user_data_dir()) + "/kestravon";
-  const bool premier_demarrage = !g_file_test(donnees.c_str(), G_FILE_TEST_IS_DIR);
   const std::string cache = std::string(g_get_user_cache_dir()) + "/kestravon";
   Possede<WebKitWebsiteDataManager> stockage(
       webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(),
@@ -208,6 +225,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
 }
 
 Fenetre::~Fenetre() {
+  if (!impl_->instance->tenue()) return;
   impl_->reprise.reset();
   if (impl_->fenetre) gtk_widget_destroy(impl_->fenetre);
   // Lets the adds received finish (one being written is never cut short); a scan stops.

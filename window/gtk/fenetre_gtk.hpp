@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "window/fenetre.hpp"
+#include "window/gtk/instance_unique_gtk.hpp"
 #include "window/gtk/reprise_du_stockage_gtk.hpp"
 #include "window/lecteur_de_couvertures.hpp"
 #include "window/pont.hpp"
@@ -19,10 +20,11 @@ struct Fenetre::Impl {
   const LauncherAPI* api = nullptr;
   GtkWidget* fenetre = nullptr;  // the top-level GtkWindow
   WebKitWebView* vue = nullptr;
-  std::string page_uri;          // the start page's address, under the launcher's scheme
-  std::string dossier_uri;       // its folder's address, ending in "/"
-  std::string dossier_reel;      // that folder on disk, links resolved
-  std::string fichier_reglages;  // the window's own settings (its zoom)
+  std::string page_uri;                      // the start page's address, under the launcher's scheme
+  std::string dossier_uri;                   // its folder's address, ending in "/"
+  std::string dossier_reel;                  // that folder on disk, links resolved
+  std::string fichier_reglages;              // the window's own settings (its zoom)
+  std::unique_ptr<InstanceUnique> instance;  // this user's one launcher
   std::unique_ptr<Pont> pont;
   std::unique_ptr<RepriseDuStockage> reprise;  // the storage of earlier versions, carried over
   LecteurDeCouvertures couvertures;            // Steam's covers on this PC, served to the page
