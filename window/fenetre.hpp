@@ -47,6 +47,12 @@ class Fenetre {
   std::unique_ptr<Impl> impl_;
 };
 
+// What a launcher started while another runs for the same user says when
+// that one does not bring its window forward.
+inline constexpr const char* kAutreLanceurMuet =
+    "KESTRAVON est déjà ouvert, mais sa fenêtre ne répond pas. Attendez qu'elle réponde, ou fermez KESTRAVON, puis "
+    "relancez-le.";
+
 // Tells the user why the launcher could not start: on the error output, and
 // where a program started from the desktop has none (Windows), in a dialog.
 void signaler_echec_du_demarrage(const std::string& message);

@@ -208,6 +208,35 @@ TEST_F(FenetreWindowsTest, SansLeChargeurLaFenetreDitDeReinstaller) {
   EXPECT_EQ(fermer(fenetre), 0);
 }
 
+// One launcher per user, whose page keeps the player's data: started again,
+// it brings the first window back (restored when minimised) and ends; when
+// the launcher that runs shows no window, it says so.
+TEST_F(FenetreWindowsTest, UnSeulLanceurParUtilisateur) {
+  const std::string programme = dossier_archive() + "\\kestravon.exe";
+  const HWND fenetre = demarrer(programme);
+  ASSERT_TRUE(fenetre);
+  ShowWindow(fenetre, SW_MINIMIZE);
+  ASSERT_TRUE(attendre([&] { return IsIconic(fenetre) != FALSE; }));
+  const auto second = test::executer(programme, {}, monde_.travail(), monde_.environnement());
+  EXPECT_EQ(second.code, 0) << second.erreurs;
+  EXPECT_TRUE(attendre([&] { return IsIconic(fenetre) == FALSE; })) << "the first window stayed minimised";
+  EXPECT_EQ(fermer(fenetre), 0);
+
+  // The session's launcher, as this test holds its place, shows no window.
+  const HANDLE tenu = CreateMutexW(nullptr, FALSE, L"Local\\fr.kestravon.Kestravon");
+  ASSERT_TRUE(tenu);
+  test::Enfant muet(programme, {}, monde_.travail(), monde_.environnement());
+  HWND boite = nullptr;
+  EXPECT_TRUE(attendre([&] { return (boite = FindWindowW(L"#32770", L"KESTRAVON")) != nullptr; })) << "no message box";
+  if (boite) PostMessageW(boite, WM_COMMAND, IDOK, 0);
+  const auto refus = muet.attendre();
+  CloseHandle(tenu);
+  EXPECT_EQ(refus.code, 1);
+  EXPECT_NE(refus.erreurs.find("KESTRAVON est déjà ouvert, mais sa fenêtre ne répond pas."), std::string::npos)
+      << refus.erreurs;
+  EXPECT_FALSE(fenetre_du_lanceur());
+}
+
 TEST(ArchiveWindows, LaCliInstalleeScanneDepuisUnAutreDossier) {
   const test::Monde monde;
   const auto scan =

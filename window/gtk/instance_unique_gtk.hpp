@@ -42,9 +42,4 @@ class InstanceUnique {
   GSocketService* service_ = nullptr;
 };
 
-// What a second launcher says when the first did not answer.
-inline constexpr const char* kAutreLanceurMuet =
-    "KESTRAVON est déjà ouvert, mais sa fenêtre ne répond pas. Attendez qu'elle réponde, ou fermez KESTRAVON, puis "
-    "relancez-le.";
-
 }  // namespace kestravon

@@ -354,6 +354,11 @@ void Fenetre::Impl::ajuster() {
 
 Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
+  if (!impl.instance.tenue()) {
+    // Another launcher has this user's data: its window comes forward, and this one shows none.
+    if (InstanceUnique::montrer_l_autre(kClasse)) return;
+    throw std::runtime_error(kAutreLanceurMuet);
+  }
   // WebView2 lives in a single-threaded apartment: this thread's.
   impl.com_initialise = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
@@ -401,9 +406,10 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
 
 Fenetre::~Fenetre() {
   Impl& impl = *impl_;
+  if (!impl.instance.tenue()) return;
   if (impl.fenetre) DestroyWindow(impl.fenetre);  // closes the view first
-  // Lets the calls received finish: an add being written is never cut short.
-  // Their replies find no window and are dropped.
+  // Lets the adds received finish (one being written is never cut short); a
+  // scan stops. Their replies find no window and are dropped.
   impl.pont.reset();
   impl.hote.reset();
   UnregisterClassW(kClasse, GetModuleHandleW(nullptr));

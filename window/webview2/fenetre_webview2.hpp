@@ -12,11 +12,13 @@
 #include "window/pont.hpp"
 #include "window/webview2/com.hpp"
 #include "window/webview2/hote_webview2.hpp"
+#include "window/webview2/instance_unique_windows.hpp"
 #include "window/webview2/plein_ecran.hpp"
 
 namespace kestravon {
 
 struct Fenetre::Impl {
+  InstanceUnique instance;  // this user's one launcher
   HWND fenetre = nullptr;
   HWND message = nullptr;  // the text shown when WebView2 cannot start
   HWND bouton = nullptr;   // under it, when the runtime is to blame: opens its download page
