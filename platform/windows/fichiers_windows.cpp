@@ -242,16 +242,25 @@ bool existe(std::string_view chemin) {
   return large && attributs(*large, chemin).has_value();
 }
 
-std::optional<Empreinte> empreinte(std::string_view chemin) {
+namespace {
+
+// What `chemin` names, links followed (a folder too), opened for its
+// attributes alone; null when it cannot be.
+Handle ouvrir_pour_ses_attributs(std::string_view chemin) {
   const auto large = chemin_win32(chemin);
-  if (!large) return std::nullopt;
+  if (!large) return nullptr;
   Handle fichier(CreateFileW(large->c_str(), FILE_READ_ATTRIBUTES,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (fichier.get() == INVALID_HANDLE_VALUE) {
-    fichier.release();
-    return std::nullopt;
-  }
+  if (fichier.get() == INVALID_HANDLE_VALUE) fichier.release();
+  return fichier;
+}
+
+}  // namespace
+
+std::optional<Empreinte> empreinte(std::string_view chemin) {
+  const Handle fichier = ouvrir_pour_ses_attributs(chemin);
+  if (!fichier) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(fichier.get(), &info)) return std::nullopt;
   const auto double_mot = [](DWORD haut, DWORD bas) { return (std::uint64_t{haut} << 32) | bas; };
@@ -262,15 +271,8 @@ std::optional<Empreinte> empreinte(std::string_view chemin) {
 }
 
 std::optional<std::string> chemin_final(std::string_view chemin) {
-  const auto large = chemin_win32(chemin);
-  if (!large) return std::nullopt;
-  Handle fichier(CreateFileW(large->c_str(), FILE_READ_ATTRIBUTES,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (fichier.get() == INVALID_HANDLE_VALUE) {
-    fichier.release();
-    return std::nullopt;
-  }
+  const Handle fichier = ouvrir_pour_ses_attributs(chemin);
+  if (!fichier) return std::nullopt;
   std::wstring final(MAX_PATH, L'\0');
   for (;;) {
     const DWORD n = GetFinalPathNameByHandleW(fichier.get(), final.data(), static_cast<DWORD>(final.size()),
