@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,33 @@ void capturer(HWND fenetre, const std::string& nom) {
   sortie.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
 }
 
+// The desktop's browser, for the test's length: the recording program,
+// which writes down that it was asked to open an address.
+class NavigateurEnregistreur {
+ public:
+  explicit NavigateurEnregistreur(const std::string& programme) {
+    wchar_t ancien[1024];
+    DWORD taille = sizeof ancien;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, kCle, nullptr, RRF_RT_REG_SZ, nullptr, ancien, &taille) == ERROR_SUCCESS) {
+      ancien_ = ancien;
+    }
+    ecrire(L"\"" + *platform::en_utf16(programme) + L"\" \"%1\"");
+  }
+  ~NavigateurEnregistreur() {
+    if (ancien_) ecrire(*ancien_);
+  }
+  NavigateurEnregistreur(const NavigateurEnregistreur&) = delete;
+  NavigateurEnregistreur& operator=(const NavigateurEnregistreur&) = delete;
+
+ private:
+  static constexpr const wchar_t* kCle = L"https\\shell\\open\\command";
+  static void ecrire(const std::wstring& commande) {
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, kCle, nullptr, REG_SZ, commande.c_str(),
+                    static_cast<DWORD>((commande.size() + 1) * sizeof(wchar_t)));
+  }
+  std::optional<std::wstring> ancien_;
+};
+
 class FenetreWindowsTest : public testing::Test {
  protected:
   // Starts `programme` from the world's working folder, waits for its window
@@ -144,6 +172,32 @@ TEST_F(FenetreWindowsTest, SansLeMoteurLaFenetreDitQuoiInstaller) {
   const HWND bouton = FindWindowExW(fenetre, nullptr, L"BUTTON", L"Ouvrir la page de téléchargement");
   EXPECT_TRUE(bouton && IsWindowVisible(bouton));
   capturer(fenetre, "fenetre_windows_sans_moteur.bmp");
+
+  // A dialog's keys: Tab goes from the button to the text and back, and
+  // Entrée on the button opens the page with the desktop's browser.
+  const std::string navigateur = monde_.racine() + "\\navigateur";
+  std::filesystem::create_directories(test::chemin_fs(navigateur));
+  std::filesystem::copy_file(test::chemin_fs(test::sous_wine(KESTRAVON_ENREGISTREUR)),
+                             test::chemin_fs(navigateur + "\\navigateur.exe"));
+  const NavigateurEnregistreur ouvertures(navigateur + "\\navigateur.exe");
+  const auto focus = [&] {
+    GUITHREADINFO fil{};
+    fil.cbSize = sizeof fil;
+    GetGUIThreadInfo(GetWindowThreadProcessId(fenetre, nullptr), &fil);
+    return fil.hwndFocus;
+  };
+  const auto touche = [&](WPARAM code) { PostMessageW(focus(), WM_KEYDOWN, code, 1); };
+  EXPECT_TRUE(attendre([&] { return focus() == bouton; }));
+  touche(VK_TAB);
+  EXPECT_TRUE(attendre([&] { return focus() == texte; })) << "Tab did not reach the text";
+  touche(VK_TAB);
+  EXPECT_TRUE(attendre([&] { return focus() == bouton; })) << "Tab did not come back to the button";
+  touche(VK_RETURN);
+  const std::string journal = navigateur + "\\lancements.txt";
+  EXPECT_TRUE(attendre([&] {
+    std::error_code absent;
+    return std::filesystem::exists(test::chemin_fs(journal), absent) && test::Monde::lire(journal).ends_with("|1\n");
+  })) << "Entrée did not open the page";
 
   EXPECT_EQ(fermer(fenetre), 0);
   EXPECT_FALSE(fenetre_du_lanceur());

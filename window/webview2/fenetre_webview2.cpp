@@ -303,8 +303,9 @@ void Fenetre::Impl::afficher_message(const std::string& texte, bool page_de_tele
   }
   if (!message) {
     // Read-only text rather than a label: the address can be selected and copied.
-    message = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0,
-                              0, 0, 0, fenetre, nullptr, instance, nullptr);
+    message = CreateWindowExW(0, L"EDIT", L"",
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0, 0, 0,
+                              0, fenetre, nullptr, instance, nullptr);
     SendMessageW(message, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
   }
   SetWindowTextW(message, large.c_str());
@@ -421,6 +422,9 @@ Fenetre::~Fenetre() {
 void Fenetre::demarrer() {
   MSG message;
   while (impl_->fenetre && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // The message's controls get a dialog's keys: Tab from one to the other,
+    // Entrée on the button. Never while the view shows: its keys are the page's.
+    if (impl_->message && !impl_->controleur && IsDialogMessageW(impl_->fenetre, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -314,9 +314,12 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
   if (HRESULT h = vue->add_WebResourceRequested(couverture.get(), &jeton); FAILED(h)) return h;
 
   // A process of the engine that fails, as Microsoft's guidance on process
-  // events handles it: the page's renderer gone or hung, the page is loaded
-  // again (three times a minute at most: a page that kills its renderer
-  // each time is left on the engine's own error page); the browser process
+  // events handles it: the page's renderer gone, or hung for good, the page
+  // is loaded again (three times a minute at most: a page that kills its
+  // renderer each time is left on the engine's own error page). The engine
+  // says "unresponsive" every few seconds while a page is merely busy: only
+  // the third report in a row counts as hung, since a reload loses what the
+  // player was typing. The browser process
   // gone, and every view with it, the window starts the engine anew. The
   // engine starts its other helpers (GPU, utilities) again by itself.
   auto defaillance =
@@ -325,8 +328,15 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
             COREWEBVIEW2_PROCESS_FAILED_KIND genre{};
             if (!source || !args || FAILED(args->get_ProcessFailedKind(&genre))) return S_OK;
             switch (genre) {
-              case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED:
               case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE: {
+                const auto maintenant = std::chrono::steady_clock::now();
+                std::erase_if(sans_reponse_, [&](auto quand) { return maintenant - quand > kSuiteSansReponse; });
+                sans_reponse_.push_back(maintenant);
+                if (sans_reponse_.size() < kRapportsSansReponse) return S_OK;
+                sans_reponse_.clear();
+                [[fallthrough]];
+              }
+              case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED: {
                 const auto maintenant = std::chrono::steady_clock::now();
                 std::erase_if(rechargements_, [&](auto quand) { return maintenant - quand > std::chrono::minutes(1); });
                 if (rechargements_.size() >= 3) return S_OK;

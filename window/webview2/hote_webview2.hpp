@@ -85,6 +85,10 @@ class HoteWebView2 {
   std::shared_ptr<Etat> etat_;
   // When the page was last loaded again after its renderer failed.
   std::vector<std::chrono::steady_clock::time_point> rechargements_;
+  // The engine's reports of a renderer that does not answer, the latest in a row.
+  static constexpr std::size_t kRapportsSansReponse = 3;
+  static constexpr std::chrono::seconds kSuiteSansReponse{30};  // a longer gap starts the row again
+  std::vector<std::chrono::steady_clock::time_point> sans_reponse_;
 };
 
 }  // namespace kestravon

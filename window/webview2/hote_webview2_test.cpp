@@ -231,9 +231,14 @@ TEST_F(HoteWebView2Test, LesTouchesDeZoomZoomentEtRienDAutre) {
 TEST_F(HoteWebView2Test, UnMoteurQuiTombeEstRelanceSelonCeQuiEstTombe) {
   ASSERT_TRUE(controleur_.vue.sur_defaillance);
   using R = std::vector<std::string>;
-  // The page's renderer gone or hung: the page again.
+  // The page's renderer gone: the page again.
   EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED}), R{"rechargement"});
-  EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE}), R{"rechargement"});
+  // Said to be unresponsive: busy, twice, and the page is left as it is; hung
+  // for good, a third time in a row, and it is loaded again.
+  const auto sans_reponse = COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE;
+  EXPECT_EQ(apres_defaillances({sans_reponse, sans_reponse}), R{});
+  EXPECT_EQ(apres_defaillances({sans_reponse}), R{"rechargement"});
+  EXPECT_EQ(apres_defaillances({sans_reponse}), R{});
   // A helper the engine starts again itself: nothing to do.
   EXPECT_EQ(apres_defaillances({COREWEBVIEW2_PROCESS_FAILED_KIND_GPU_PROCESS_EXITED,
                                 COREWEBVIEW2_PROCESS_FAILED_KIND_UTILITY_PROCESS_EXITED}),
