@@ -118,6 +118,11 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
       if (impl && impl->controleur) impl->controleur->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
       if (impl && !impl->controleur && impl->bouton) SetFocus(impl->bouton);  // Entrée opens the page
       return 0;
+    case WM_NEXTDLGCTL:
+      // What a dialog does, and the message's text asks for on Tab: the next
+      // (or, with w, the previous) control, or the one in l.
+      SetFocus(LOWORD(l) ? reinterpret_cast<HWND>(w) : GetNextDlgTabItem(fenetre, GetFocus(), w != 0));
+      return 0;
     case WM_COMMAND:
       if (LOWORD(w) == kBoutonPage && HIWORD(w) == BN_CLICKED) {
         ouvrir_dans_le_navigateur(std::wstring(kPageWebView2.begin(), kPageWebView2.end()));
