@@ -27,20 +27,24 @@ arreter() {
 # A process the test started that outlives it (one of Wine's, or one the
 # desktop's libraries started for the window) would hold this script's
 # output open, and ctest would wait for it until the timeout: it is named
-# and stopped. Only a pipe is looked for, and never in this script's own
-# callers, which hold it too.
+# and stopped. Only a pipe is looked for, and only in processes started
+# after this script (never its callers or the display they made for it).
+demarre_a() {  # PID: when it started, in clock ticks since boot
+  local stat
+  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+  stat="${stat##*) }"
+  awk '{ print $20 }' <<<"$stat"
+}
 liberer_la_sortie() {
-  local sorties appelants="" pid=$$ lien cible
+  local sorties debut lien cible pid
   sorties="$(readlink /proc/$$/fd/1 /proc/$$/fd/2 2>/dev/null | grep '^pipe:' || true)"
   [ -n "$sorties" ] || return 0
-  while [ "$pid" -gt 1 ]; do
-    appelants+=" $pid "
-    pid="$(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 1)"
-  done
+  debut="$(demarre_a $$)"
   for lien in /proc/[0-9]*/fd/[12]; do
     pid="${lien#/proc/}"
     pid="${pid%%/*}"
-    [[ "$appelants" != *" $pid "* ]] || continue
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+    [ "$(demarre_a "$pid" || echo 0)" -gt "$debut" ] || continue
     cible="$(readlink "$lien" 2>/dev/null)" || continue
     grep -qxF -- "$cible" <<<"$sorties" || continue
     echo "Processus resté après le test, arrêté : $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
@@ -95,8 +99,14 @@ cat "$monde/linux.json"
 vaillance="$c/Program Files (x86)/Steam/steamapps/common/Vaillance"
 for programme in Vaillance.exe UnityCrashHandler64.exe; do cp "$enregistreur" "$vaillance/$programme"; done
 mkdir -p "$monde/xdg"
-ligne="$(WINEPREFIX="$prefixe" WINEDEBUG=-all XDG_DATA_HOME="$monde/xdg" XDG_CACHE_HOME="$monde/xdg/cache" \
-  "$clic_par_wine" Vaillance "$vaillance/lancements.txt" | tail -n 1)"
+# Its output goes to files: what the window and the game start (a bus, Wine's
+# own programs) inherits them, and must not hold ctest's pipe.
+if ! WINEPREFIX="$prefixe" WINEDEBUG=-all XDG_DATA_HOME="$monde/xdg" XDG_CACHE_HOME="$monde/xdg/cache" \
+  "$clic_par_wine" Vaillance "$vaillance/lancements.txt" >"$monde/clic.txt" 2>"$monde/clic.err"; then
+  cat "$monde/clic.txt" "$monde/clic.err" >&2
+  exit 1
+fi
+ligne="$(tail -n 1 "$monde/clic.txt")"
 dossier_windows='C:\Program Files (x86)\Steam\steamapps\common\Vaillance'
 if [ "$ligne" != "$dossier_windows\Vaillance.exe|$dossier_windows|0" ]; then
   echo "Jouer sur Vaillance a lancé : $ligne" >&2
