@@ -1,6 +1,5 @@
 // kestravon-cli: the launcher's three operations for scripts and tests,
 // through the same LauncherAPI as the window. Prints one JSON value.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ constexpr const char* kAide =
     "  launch  ouvre CHEMIN avec l'action par défaut du bureau\n";
 
 int usage() {
-  std::fputs(kAide, stderr);
+  kestravon::platform::ecrire_flux_standard(kestravon::platform::FluxStandard::erreurs, kAide);
   return 2;
 }
 
@@ -42,5 +41,5 @@ int main(int argc, char** argv) {
   }
   // Arguments that are not UTF-8 come back as replacement characters, never as a crash.
   const std::string texte = resultat.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  return kestravon::platform::ecrire_sortie_standard(texte + "\n") ? 0 : 1;
+  return kestravon::platform::ecrire_flux_standard(kestravon::platform::FluxStandard::sortie, texte + "\n") ? 0 : 1;
 }

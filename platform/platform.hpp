@@ -222,10 +222,13 @@ void ouvrir(std::string_view chemin);
 // code page. What cannot be text shows as U+FFFD.
 std::vector<std::string> arguments_du_programme(int argc, char** argv);
 
-// Writes `texte` (UTF-8) to the standard output and flushes it: a Windows
-// console is given it as UTF-16, anything else gets the bytes unchanged
-// (no line-ending translation). False when the output refused it.
-bool ecrire_sortie_standard(std::string_view texte);
+// The program's two text streams.
+enum class FluxStandard { sortie, erreurs };
+
+// Writes `texte` (UTF-8) to the standard output or error and flushes it: a
+// Windows console is given it as UTF-16, anything else gets the bytes
+// unchanged (no line-ending translation). False when the stream refused it.
+bool ecrire_flux_standard(FluxStandard flux, std::string_view texte);
 
 // The absolute current working directory.
 std::string dossier_courant();

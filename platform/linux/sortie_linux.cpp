@@ -1,12 +1,13 @@
-// The standard output of kestravon-cli: UTF-8 bytes as they are.
+// The standard streams of kestravon-cli: UTF-8 bytes as they are.
 #include <cstdio>
 
 #include "platform/platform.hpp"
 
 namespace kestravon::platform {
 
-bool ecrire_sortie_standard(std::string_view texte) {
-  return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size() && std::fflush(stdout) == 0;
+bool ecrire_flux_standard(FluxStandard flux, std::string_view texte) {
+  std::FILE* const fichier = flux == FluxStandard::sortie ? stdout : stderr;
+  return std::fwrite(texte.data(), 1, texte.size(), fichier) == texte.size() && std::fflush(fichier) == 0;
 }
 
 }  // namespace kestravon::platform

@@ -299,39 +299,56 @@ TEST(ArchiveWindows, LaCliInstalleeScanneDepuisUnAutreDossier) {
   EXPECT_EQ(scan.sortie.substr(0, 1), "[") << scan.sortie;
 }
 
-// What Explorer, the taskbar and the loader read in the program itself.
-TEST(ArchiveWindows, LeProgrammePorteSaVersionSonIconeEtSonManifeste) {
-  const std::wstring programme = *platform::en_utf16(dossier_archive() + "\\kestravon.exe");
-
-  DWORD inutile = 0;
-  std::vector<char> version(GetFileVersionInfoSizeW(programme.c_str(), &inutile));
-  ASSERT_FALSE(version.empty());
-  ASSERT_TRUE(GetFileVersionInfoW(programme.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
-  const auto valeur = [&](const wchar_t* nom) {
-    wchar_t* texte = nullptr;
-    UINT longueur = 0;
-    const std::wstring chemin = std::wstring(L"\\StringFileInfo\\040C04B0\\") + nom;
-    if (!VerQueryValueW(version.data(), chemin.c_str(), reinterpret_cast<void**>(&texte), &longueur))
-      return std::string();
-    return platform::en_utf8(std::wstring_view(texte, longueur ? longueur - 1 : 0)).value_or("");
+// What Explorer, the taskbar and the loader read in each program itself.
+TEST(ArchiveWindows, ChaqueProgrammePorteSaVersionSonIconeEtSonManifeste) {
+  struct Cas {
+    const char* programme;
+    const char* description;
+    std::vector<const char*> manifeste;
   };
-  EXPECT_EQ(valeur(L"ProductName"), "KESTRAVON");
-  EXPECT_EQ(valeur(L"ProductVersion"), KESTRAVON_VERSION);
-  EXPECT_EQ(valeur(L"CompanyName"), "Les développeurs de KESTRAVON");
+  const std::vector<Cas> cas = {
+      {"kestravon.exe",
+       "KESTRAVON, lanceur de jeux",
+       {"PerMonitorV2", "<activeCodePage", ">UTF-8<", "Microsoft.Windows.Common-Controls",
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "asInvoker"}},
+      // Its arguments and the paths it is given reach it as UTF-8, in any console's code page.
+      {"kestravon-cli.exe",
+       "KESTRAVON, lanceur de jeux en ligne de commande",
+       {"<activeCodePage", ">UTF-8<", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "asInvoker"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.programme);
+    const std::wstring programme = *platform::en_utf16(dossier_archive() + "\\" + c.programme);
 
-  EXPECT_GE(ExtractIconExW(programme.c_str(), -1, nullptr, nullptr, 0), 1u);
+    DWORD inutile = 0;
+    std::vector<char> version(GetFileVersionInfoSizeW(programme.c_str(), &inutile));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(programme.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+    const auto valeur = [&](const wchar_t* nom) {
+      wchar_t* texte = nullptr;
+      UINT longueur = 0;
+      const std::wstring chemin = std::wstring(L"\\StringFileInfo\\040C04B0\\") + nom;
+      if (!VerQueryValueW(version.data(), chemin.c_str(), reinterpret_cast<void**>(&texte), &longueur))
+        return std::string();
+      return platform::en_utf8(std::wstring_view(texte, longueur ? longueur - 1 : 0)).value_or("");
+    };
+    EXPECT_EQ(valeur(L"ProductName"), "KESTRAVON");
+    EXPECT_EQ(valeur(L"ProductVersion"), KESTRAVON_VERSION);
+    EXPECT_EQ(valeur(L"CompanyName"), "Les développeurs de KESTRAVON");
+    EXPECT_EQ(valeur(L"FileDescription"), c.description);
+    EXPECT_EQ(valeur(L"OriginalFilename"), c.programme);
 
-  const HMODULE image =
-      LoadLibraryExW(programme.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_TRUE(image);
-  const HRSRC ressource = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
-  ASSERT_TRUE(ressource);
-  const std::string manifeste(static_cast<const char*>(LockResource(LoadResource(image, ressource))),
-                              SizeofResource(image, ressource));
-  FreeLibrary(image);
-  for (const char* attendu : {"PerMonitorV2", "<activeCodePage", ">UTF-8<", "Microsoft.Windows.Common-Controls",
-                              "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "asInvoker"}) {
-    EXPECT_NE(manifeste.find(attendu), std::string::npos) << attendu;
+    EXPECT_GE(ExtractIconExW(programme.c_str(), -1, nullptr, nullptr, 0), 1u);
+
+    const HMODULE image =
+        LoadLibraryExW(programme.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(image);
+    const HRSRC ressource = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    ASSERT_TRUE(ressource);
+    const std::string manifeste(static_cast<const char*>(LockResource(LoadResource(image, ressource))),
+                                SizeofResource(image, ressource));
+    FreeLibrary(image);
+    for (const char* attendu : c.manifeste) EXPECT_NE(manifeste.find(attendu), std::string::npos) << attendu;
   }
 }
 

@@ -375,7 +375,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   classe.lpfnWndProc = procedure;
   classe.hInstance = instance;
   classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  classe.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // kestravon.rc's
+  classe.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // the program's first icon (programme.rc.in)
   classe.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   classe.hbrBackground = impl.fond;  // the page's colour from the first frame
