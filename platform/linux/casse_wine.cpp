@@ -6,6 +6,7 @@
 
 #include "platform/linux/lecture_dossier.hpp"
 #include "platform/linux/noms_windows.hpp"
+#include "texte/noms_windows.hpp"
 
 namespace kestravon::platform {
 

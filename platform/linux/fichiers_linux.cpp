@@ -17,6 +17,7 @@
 #include "platform/linux/lecture_dossier.hpp"
 #include "platform/linux/noms_windows.hpp"
 #include "platform/linux/prefixe_wine.hpp"
+#include "platform/ordre_ntfs.hpp"
 #include "platform/platform.hpp"
 #include "platform/temporaires.hpp"
 
@@ -194,9 +195,7 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
     entrees.push_back(std::move(entree));
   });
   if (erreur != 0) echouer("getdents64", dossier, erreur);
-  // ext4 lists in hash order, NTFS by name: the same world gives the same catalogue on both.
-  std::sort(entrees.begin(), entrees.end(),
-            [](const Entree& a, const Entree& b) { return comparer_noms_windows(a.nom, b.nom) < 0; });
+  trier_comme_ntfs(entrees);  // ext4 lists in hash order
   return entrees;
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/ordre_ntfs.hpp"
 #include "platform/platform.hpp"
 #include "platform/temporaires.hpp"
 #include "platform/windows/utf16.hpp"
@@ -325,6 +326,7 @@ std::optional<std::vector<Entree>> lister(std::string_view dossier) {
   } while (FindNextFileW(recherche.get(), &donnees));
   const DWORD erreur = GetLastError();
   if (erreur != ERROR_NO_MORE_FILES) echouer("FindNextFileW", dossier, erreur);
+  trier_comme_ntfs(entrees);  // FAT32 and exFAT list in write order
   return entrees;
 }
 

@@ -42,9 +42,12 @@ TEST_F(FichiersWindows, Existe) {
   EXPECT_FALSE(existe(c("\xFF.exe")));  // not UTF-8: names nothing
 }
 
-TEST_F(FichiersWindows, ListerDansL_OrdreDuSysteme) {
+// NTFS lists by name, FAT32 and exFAT and Wine's folders in another order
+// (the one names were written in, the Linux file system's): by name on all.
+TEST_F(FichiersWindows, ListerDansL_OrdreDeNtfs) {
   const std::string dossier = c("Liste");
-  for (const char* nom : {"b.exe", "A\\a.txt", "Ü.exe", "z"}) test::Monde::ecrire(dossier + "\\" + nom, "");
+  for (const char* nom : {"z", "Ü.exe", "_CommonRedist\\a.txt", "b.exe", "A\\a.txt", "épopée.exe", "B0.exe"})
+    test::Monde::ecrire(dossier + "\\" + nom, "");
   fs::create_directory(test::chemin_fs(dossier + "\\Vide"));
 
   const auto entrees = lister(dossier);
@@ -52,11 +55,12 @@ TEST_F(FichiersWindows, ListerDansL_OrdreDuSysteme) {
   std::vector<std::string> noms;
   for (const auto& e : *entrees) {
     noms.push_back(e.nom);
-    EXPECT_EQ(e.est_dossier, e.nom == "A" || e.nom == "Vide") << e.nom;
+    EXPECT_EQ(e.est_dossier, e.nom == "A" || e.nom == "Vide" || e.nom == "_CommonRedist") << e.nom;
     EXPECT_EQ(e.est_fichier, !e.est_dossier) << e.nom;
     EXPECT_FALSE(e.lien_vers_dossier) << e.nom;
   }
-  EXPECT_EQ(noms, test::ordre_du_systeme(dossier));
+  EXPECT_EQ(noms,
+            (std::vector<std::string>{"A", "b.exe", "B0.exe", "Vide", "z", "_CommonRedist", "épopée.exe", "Ü.exe"}));
   const auto vide = lister(dossier + "/Vide");
   ASSERT_TRUE(vide);
   EXPECT_TRUE(vide->empty());

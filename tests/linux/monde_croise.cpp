@@ -8,7 +8,7 @@
 // of them for one install folder, games with several acceptable executables
 // and a Unity game's crash handler before its program, users who both
 // played one game, and paths written in another letter case than the
-// folders'. Steam's appinfo.vdf names some games' programs (in another
+// folders', one of them by a letter only Linux's case table folds. Steam's appinfo.vdf names some games' programs (in another
 // letter case than the disk's), a 32-bit program with its 64-bit twin, and
 // Steam's own tools, with and without an entry.
 //
@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
        "bin/win64/hl2.exe"});
   jeu(d + "/Bibliothèque Steam/steamapps", "570", "Dota – édition é", "dota 2 beta",
       {"game/bin/win64/dota2.exe", "game/tools/redist/setup.exe"});
+  // Named in capitals where the folder has a final sigma: Windows' file
+  // names keep ς and Σ apart, so neither build finds its folder.
+  jeu(steamapps, "1850", "Odyssée", "ΟΔΥΣΣΕΥΣ", {});
+  Monde::ecrire(steamapps + "/common/Οδυσσευς/odyssee.exe", "MZ");
   const std::string ssd = c + "/Jeux [SSD]/Steam/steamapps";
   Monde::ecrire(ssd + "/appmanifest_x.acf", texte_manifeste("", "Sans identifiant", "SansId"));
   Monde::ecrire(ssd + "/common/SansId/SansId.EXE", "MZ");
