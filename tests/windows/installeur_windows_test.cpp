@@ -283,6 +283,18 @@ TEST_F(InstalleurWindows, UneMiseAJourGardeLesDonnees) {
   EXPECT_EQ(valeur_texte(L"InstallLocation"), ici_.programmes.native());
 }
 
+// The player's desktop shortcut survives an upgrade, as an upgrade with no
+// desktop shortcut makes none (the first test).
+TEST_F(InstalleurWindows, UneMiseAJourGardeLeRaccourciDuBureau) {
+  fs::create_directories(ici_.raccourci_bureau.parent_path());
+  fs::copy_file(ici_.raccourci, ici_.raccourci_bureau, fs::copy_options::overwrite_existing);
+  ASSERT_EQ(installer(), 0);
+  const auto bureau = lire_raccourci(ici_.raccourci_bureau);
+  ASSERT_TRUE(bureau) << "the upgrade removed the desktop shortcut";
+  EXPECT_EQ(bureau->cible, (ici_.programmes / L"kestravon.exe").native());
+  EXPECT_EQ(bureau->dossier_de_travail, ici_.donnees.native());
+}
+
 TEST_F(InstalleurWindows, LaDesinstallationRetireToutSaufLesDonnees) {
   const auto raccourci = lire_raccourci(ici_.raccourci);
   ASSERT_TRUE(raccourci);
