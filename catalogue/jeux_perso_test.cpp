@@ -297,8 +297,12 @@ TEST_F(JeuxPersoTest, ListeLieeEcriteAuBoutDuLien) {
   ASSERT_EQ(ajouter("Gamma", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
   EXPECT_TRUE(fs::is_symlink(test::chemin_fs(fichier())));
   EXPECT_EQ(json::parse(test::Monde::lire(synchro + "/jeux.json")).size(), 2u);
-  // The temporary file lived beside the target, and is gone.
+  // The temporary file lived beside the target, and is gone; so does the lock, on Windows.
+#ifdef _WIN32
+  EXPECT_EQ(test::ordre_du_systeme(synchro), (std::vector<std::string>{".jeux.json.verrou", "jeux.json"}));
+#else
   EXPECT_EQ(test::ordre_du_systeme(synchro), std::vector<std::string>{"jeux.json"});
+#endif
   EXPECT_EQ(test::ordre_du_systeme(monde_.travail()), std::vector<std::string>{"jeux_perso.json"});
 }
 
@@ -314,7 +318,12 @@ TEST_F(JeuxPersoTest, ListeLieeTropGrandeRenommeeAuBoutDuLien) {
   ASSERT_EQ(ajouter("Gamma", R"(C:\Jeux\Gamma\gamma.exe)")["succes"], true);
   EXPECT_TRUE(fs::is_symlink(test::chemin_fs(fichier())));
   EXPECT_EQ(json::parse(test::Monde::lire(synchro + "/jeux.json")).size(), 1u);
+#ifdef _WIN32
+  EXPECT_EQ(test::ordre_du_systeme(synchro),
+            (std::vector<std::string>{".jeux.json.verrou", "jeux.json", "jeux_perso.json.illisible-1"}));
+#else
   EXPECT_EQ(test::ordre_du_systeme(synchro), (std::vector<std::string>{"jeux.json", "jeux_perso.json.illisible-1"}));
+#endif
 }
 
 // A replace killed half-way, where its temporary file has a name, leaves it
@@ -333,6 +342,9 @@ TEST_F(JeuxPersoTest, TemporairesAbandonnesRetiresParLAjoutSuivant) {
   std::vector<std::string> attendu = gardes;
   attendu.push_back(".jeux_perso.json.tmp-7-7");
   attendu.push_back("jeux_perso.json");
+#ifdef _WIN32
+  attendu.push_back(".jeux_perso.json.verrou");  // the lock's own file
+#endif
   std::vector<std::string> restes = test::ordre_du_systeme(monde_.travail());
   std::sort(attendu.begin(), attendu.end());
   std::sort(restes.begin(), restes.end());

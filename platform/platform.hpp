@@ -200,8 +200,9 @@ bool renommer_sans_remplacer(std::string_view chemin, std::string_view nom);
 // launchers that share the list take turns, whatever folder each works in.
 // A list reached through links is locked where it really lives, in the
 // folder of the links' final target (a list shared through a synced folder).
-// Nothing is left behind: a lock on that folder on Linux, a named mutex
-// derived from its full path on Windows. Waits for the holder.
+// A lock on that folder on Linux (nothing left behind); on Windows a lock on
+// a hidden, empty file beside the list, ".<name>.verrou", which holds across
+// sessions and accounts. Waits for the holder.
 class VerrouListe {
  public:
   explicit VerrouListe(std::string_view chemin);

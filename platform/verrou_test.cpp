@@ -5,8 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "platform/platform.hpp"
 #include "tests/monde.hpp"
@@ -37,9 +42,43 @@ TEST(VerrouListe, UnSeulDetenteurAUneFois) {
   test::Monde monde;
   test::DossierCourant travail(monde.travail());
   EXPECT_TRUE(attend("jeux_perso.json", "jeux_perso.json")) << "the second holder did not wait for the first";
-  // Nothing is left in the folder.
-  EXPECT_TRUE(test::ordre_du_systeme(monde.travail()).empty());
+#ifdef _WIN32
+  // Only the lock's own file, beside the list.
+  EXPECT_EQ(test::ordre_du_systeme(monde.travail()), std::vector<std::string>{".jeux_perso.json.verrou"});
+#else
+  EXPECT_TRUE(test::ordre_du_systeme(monde.travail()).empty());  // nothing is left in the folder
+#endif
 }
+
+#ifdef _WIN32
+// A launcher of another session or account sees none of this session's
+// named objects: it takes the lock on the file beside the list, and so does
+// this one.
+TEST(VerrouListe, UnAutreCompteAttendSonTour) {
+  test::Monde monde;
+  test::DossierCourant travail(monde.travail());
+  std::atomic<bool> tient{false};
+  std::thread fil;
+  {
+    const HANDLE autre =
+        CreateFileW(L".jeux_perso.json.verrou", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    ASSERT_NE(autre, INVALID_HANDLE_VALUE);
+    OVERLAPPED debut{};
+    ASSERT_TRUE(LockFileEx(autre, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &debut));
+    fil = std::thread([&] {
+      const VerrouListe verrou("jeux_perso.json");
+      tient = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(tient) << "the lock did not wait for the other account's";
+    CloseHandle(autre);
+  }
+  fil.join();
+  EXPECT_TRUE(tient);
+  EXPECT_TRUE(GetFileAttributesW(L".jeux_perso.json.verrou") & FILE_ATTRIBUTE_HIDDEN);
+}
+#endif
 
 // Two working folders whose lists link to one file (a synced folder): their
 // launchers take turns too, on the folder where the list lives.

@@ -1,10 +1,11 @@
 // Launchers sharing the custom game list take turns on the folder where it
-// really lives: a named mutex derived from that folder's full path, which
-// the system removes with its last handle, so nothing is ever left behind.
+// really lives: a lock on a hidden, empty file beside the list. Any account
+// that may write that folder takes the same lock, from any session (fast
+// user switching, two accounts whose shortcuts share one list), where a
+// named mutex would be seen in its own session only.
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/platform.hpp"
 #include "platform/windows/win32.hpp"
@@ -13,48 +14,38 @@ namespace kestravon::platform {
 
 namespace {
 
-// One name per folder however its path is spelt: the full path of the
-// folder where the list really lives (links followed), in upper case (NTFS
-// ignores letter case), hashed to fit a mutex name.
-std::wstring nom_du_verrou(std::string_view chemin) {
+// ".<name>.verrou" beside the file the list really is (links followed).
+std::wstring fichier_du_verrou(std::string_view chemin) {
   const auto large = chemin_win32(chemin);
-  if (!large) echouer("CreateMutexW", chemin, ERROR_FILE_NOT_FOUND);
-  auto complet = chemin_complet(au_bout_des_liens(*large));
-  if (!complet) echouer("GetFullPathNameW", chemin, GetLastError());
-  std::wstring texte = forme_simple(std::move(*complet));
-  const std::size_t barre = texte.find_last_of(L'\\');
-  texte.resize(barre == std::wstring::npos ? 0 : barre);
-  CharUpperBuffW(texte.data(), static_cast<DWORD>(texte.size()));
-  std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the UTF-16 code units
-  for (wchar_t c : texte) {
-    h = (h ^ (static_cast<std::uint16_t>(c) & 0xFF)) * 0x100000001b3ull;
-    h = (h ^ (static_cast<std::uint16_t>(c) >> 8)) * 0x100000001b3ull;
-  }
-  wchar_t nom[64];
-  std::swprintf(nom, 64, L"Local\\kestravon-jeux_perso-%016llx", static_cast<unsigned long long>(h));
-  return nom;
+  if (!large) echouer("CreateFileW", chemin, ERROR_FILE_NOT_FOUND);
+  const auto liste = chemin_complet(au_bout_des_liens(*large));
+  if (!liste) echouer("GetFullPathNameW", chemin, GetLastError());
+  const std::size_t barre = liste->find_last_of(L'\\');
+  if (barre == std::wstring::npos) echouer("CreateFileW", chemin, ERROR_INVALID_NAME);
+  return liste->substr(0, barre + 1) + L"." + liste->substr(barre + 1) + L".verrou";
 }
 
 }  // namespace
 
 VerrouListe::VerrouListe(std::string_view chemin) {
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, nom_du_verrou(chemin).c_str());
-  if (!mutex) echouer("CreateMutexW", chemin, GetLastError());
-  // WAIT_ABANDONED: the holder died; the list is replaced atomically, so
-  // what it left is whole.
-  const DWORD attente = WaitForSingleObject(mutex, INFINITE);
-  if (attente != WAIT_OBJECT_0 && attente != WAIT_ABANDONED) {
+  const std::wstring fichier = fichier_du_verrou(chemin);
+  // Read access is enough to lock, so a lock file someone made read-only still serves.
+  const HANDLE verrou =
+      CreateFileW(fichier.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (verrou == INVALID_HANDLE_VALUE) echouer("CreateFileW", chemin, GetLastError());
+  // The holder's lock ends with its handle, even when it dies.
+  OVERLAPPED debut{};
+  if (!LockFileEx(verrou, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &debut)) {
     const DWORD erreur = GetLastError();
-    CloseHandle(mutex);
-    echouer("WaitForSingleObject", chemin, erreur);
+    CloseHandle(verrou);
+    echouer("LockFileEx", chemin, erreur);
   }
-  poignee_ = reinterpret_cast<std::intptr_t>(mutex);
+  poignee_ = reinterpret_cast<std::intptr_t>(verrou);
 }
 
 VerrouListe::~VerrouListe() {
-  HANDLE mutex = reinterpret_cast<HANDLE>(poignee_);
-  ReleaseMutex(mutex);
-  CloseHandle(mutex);
+  CloseHandle(reinterpret_cast<HANDLE>(poignee_));  // releases the lock
 }
 
 }  // namespace kestravon::platform
