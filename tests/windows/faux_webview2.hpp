@@ -110,12 +110,44 @@ class FausseReponse : public Objet<ICoreWebView2WebResourceResponse> {
 };
 
 // The engine's environment: the responses the launcher has it make for the
-// page's requests. It makes no controller (a test's own environment does).
-class FauxEnvironnement : public Objet<ICoreWebView2Environment> {
+// page's requests, and the handler it gives for the end of the engine's
+// processes (unless `sans_suivi_de_fin`, as a runtime too old to tell). It
+// makes no controller (a test's own environment does).
+class FauxEnvironnement : public Objet<ICoreWebView2Environment5> {
  public:
-  FauxEnvironnement() : Objet({&IID_ICoreWebView2Environment}) {}
+  FauxEnvironnement()
+      : Objet({&IID_ICoreWebView2Environment, &IID_ICoreWebView2Environment2, &IID_ICoreWebView2Environment3,
+               &IID_ICoreWebView2Environment4, &IID_ICoreWebView2Environment5}) {}
 
   std::deque<FausseReponse> reponses;
+  bool sans_suivi_de_fin = false;
+  com::Ref<ICoreWebView2BrowserProcessExitedEventHandler> sur_fin_du_moteur;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID demande, void** objet) override {
+    if (sans_suivi_de_fin && objet && IsEqualIID(demande, IID_ICoreWebView2Environment5)) {
+      *objet = nullptr;
+      return E_NOINTERFACE;
+    }
+    return Objet::QueryInterface(demande, objet);
+  }
+  HRESULT STDMETHODCALLTYPE add_BrowserProcessExited(ICoreWebView2BrowserProcessExitedEventHandler* gestionnaire,
+                                                     EventRegistrationToken* jeton) override {
+    if (!gestionnaire || !jeton) return E_POINTER;
+    sur_fin_du_moteur = com::Ref<ICoreWebView2BrowserProcessExitedEventHandler>::partager(gestionnaire);
+    *jeton = {};
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE remove_BrowserProcessExited(EventRegistrationToken) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE CreateWebResourceRequest(LPCWSTR, LPCWSTR, IStream*, LPCWSTR,
+                                                     ICoreWebView2WebResourceRequest**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE CreateCoreWebView2CompositionController(
+      HWND, ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE CreateCoreWebView2PointerInfo(ICoreWebView2PointerInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetAutomationProviderForWindow(HWND, IUnknown**) override { return E_NOTIMPL; }
 
   HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream* flux, int statut, LPCWSTR raison, LPCWSTR entetes,
                                                       ICoreWebView2WebResourceResponse** sortie) override {

@@ -185,16 +185,52 @@ std::optional<std::string> version_du_moteur(HMODULE chargeur) {
 void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options);
 
 // The engine's browser process ended, and the view with it: the environment
-// and the view are made again, twice at most; then the window says so.
+// and the view are made again, twice at most; then the window says so. The
+// new environment waits until the old one's processes have all exited
+// (they may still hold its data folder), when the runtime can say so.
 void redemarrer_webview2(Fenetre::Impl& impl) {
   impl.fermer_la_vue();
   if (!impl.fenetre) return;
+  // The page that asked for full screen is gone: the window gets its frame back.
+  mettre_en_plein_ecran(impl.fenetre, false, impl.plein_ecran);
   if (++impl.redemarrages > 2) {
+    impl.environnement = {};
     impl.afficher_message(message_moteur_arrete(), true);
+    return;
+  }
+  if (impl.environnement) {
+    impl.redemarrage_en_attente = true;
     return;
   }
   impl.hote.reset();
   demarrer_webview2(impl, impl.options);
+}
+
+// The old engine's processes are all gone: the one waiting starts.
+void apres_la_fin_du_moteur(Fenetre::Impl& impl) {
+  impl.environnement = {};
+  if (!std::exchange(impl.redemarrage_en_attente, false) || !impl.fenetre) return;
+  impl.hote.reset();
+  demarrer_webview2(impl, impl.options);
+}
+
+// Keeps `environnement` while it can tell when its processes have ended (a
+// runtime too old to tell is started again at once).
+template <typename SurLeFilUi>
+void suivre_la_fin_du_moteur(Fenetre::Impl& impl, ICoreWebView2Environment* environnement,
+                             const SurLeFilUi& sur_le_fil_ui) {
+  auto suivi = com::Ref<ICoreWebView2Environment>::partager(environnement)
+                   .demander<ICoreWebView2Environment5>(IID_ICoreWebView2Environment5);
+  if (!suivi) return;
+  auto fin = com::gestionnaire<ICoreWebView2BrowserProcessExitedEventHandler,
+                               IID_ICoreWebView2BrowserProcessExitedEventHandler>(
+      [&impl, sur_le_fil_ui](ICoreWebView2Environment*, ICoreWebView2BrowserProcessExitedEventArgs*) -> HRESULT {
+        // From inside the old engine's event: the new one starts from the loop.
+        sur_le_fil_ui([&impl] { apres_la_fin_du_moteur(impl); });
+        return S_OK;
+      });
+  EventRegistrationToken jeton{};
+  if (SUCCEEDED(suivi->add_BrowserProcessExited(fin.get(), &jeton))) impl.environnement = std::move(suivi);
 }
 
 void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
@@ -276,8 +312,9 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
       });
   auto environnement_cree = com::gestionnaire<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
                                               IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
-      [&impl, echec, vue_creee](HRESULT resultat, ICoreWebView2Environment* environnement) -> HRESULT {
+      [&impl, echec, vue_creee, sur_le_fil_ui](HRESULT resultat, ICoreWebView2Environment* environnement) -> HRESULT {
         if (SUCCEEDED(resultat) && !environnement) resultat = E_POINTER;
+        if (SUCCEEDED(resultat)) suivre_la_fin_du_moteur(impl, environnement, sur_le_fil_ui);
         if (SUCCEEDED(resultat) && impl.fenetre) {
           resultat = environnement->CreateCoreWebView2Controller(impl.fenetre, vue_creee.get());
         }

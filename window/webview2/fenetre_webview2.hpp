@@ -31,7 +31,12 @@ struct Fenetre::Impl {
   com::Ref<ICoreWebView2Controller> controleur;
   OptionsFenetre options;  // to start the engine again after its browser process ended
   int redemarrages = 0;
-  PleinEcran plein_ecran;  // the page's full screen, and where the window was before it
+  // The engine's environment, while it tells when its processes have all
+  // ended (ICoreWebView2Environment5): only then is its data folder free
+  // for the next one.
+  com::Ref<ICoreWebView2Environment5> environnement;
+  bool redemarrage_en_attente = false;  // the engine stopped; started again once its processes are gone
+  PleinEcran plein_ecran;               // the page's full screen, and where the window was before it
 
   // With `page_de_telechargement`, a button opens the runtime's download page.
   void afficher_message(const std::string& texte, bool page_de_telechargement);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -139,11 +140,20 @@ class FenetreWebView2Test : public testing::Test {
     return fenetre_->impl().fenetre;
   }
 
-  // The browser process of the view `n` ends, as the runtime reports it.
+  // The browser process of the view `n` ends, as the runtime reports it:
+  // the view fails, then (when the runtime can tell) its environment says
+  // that all the engine's processes are gone, and only then is its data
+  // folder free for a new one.
   void arreter_le_moteur(std::size_t n) {
     essai::FausseDefaillance defaillance(COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED);
     auto& vue = moteur_.controleurs.at(n).vue;
+    const int environnements = moteur_.environnements;
     EXPECT_EQ(vue.sur_defaillance->Invoke(&vue, &defaillance), S_OK);
+    vider_la_file();
+    const auto fin = std::exchange(moteur_.sur_fin_du_moteur, {});
+    if (!fin) return;  // a runtime that cannot tell
+    EXPECT_EQ(moteur_.environnements, environnements) << "a new engine before the old one's processes ended";
+    EXPECT_EQ(fin->Invoke(&moteur_, nullptr), S_OK);
     vider_la_file();
   }
 
@@ -269,6 +279,8 @@ TEST_F(FenetreWebView2Test, LeMoteurArreteRedemarreDeuxFoisPuisLaFenetreLeDit) {
   const HWND fenetre = ouvrir();
   ASSERT_EQ(moteur_.controleurs.size(), 1u);
   for (std::size_t n = 0; n < 2; ++n) {
+    // From the second engine on, a runtime that cannot tell: started again at once.
+    moteur_.sans_suivi_de_fin = true;
     arreter_le_moteur(n);
     EXPECT_EQ(moteur_.controleurs[n].fermee_fenetre_debout, true);
     ASSERT_EQ(moteur_.controleurs.size(), n + 2) << "pas de nouvelle vue après l'arrêt " << n + 1;
@@ -281,6 +293,27 @@ TEST_F(FenetreWebView2Test, LeMoteurArreteRedemarreDeuxFoisPuisLaFenetreLeDit) {
   EXPECT_EQ(moteur_.controleurs[2].fermee_fenetre_debout, true);
   EXPECT_EQ(texte_du_message(fenetre), message_moteur_arrete());
   EXPECT_TRUE(FindWindowExW(fenetre, nullptr, L"BUTTON", L"Ouvrir la page de téléchargement"));
+}
+
+// The page that asked for full screen goes with its engine: the window gets
+// its frame and place back, and the new page starts in it.
+TEST_F(FenetreWebView2Test, UnMoteurArreteRendLaFenetreQueLaPageAvaitEnPleinEcran) {
+  const HWND fenetre = ouvrir();
+  ASSERT_EQ(moteur_.controleurs.size(), 1u);
+  RECT avant{};
+  GetWindowRect(fenetre, &avant);
+  auto& vue = moteur_.controleurs[0].vue;
+  vue.contient_plein_ecran = TRUE;
+  ASSERT_EQ(vue.sur_plein_ecran->Invoke(&vue, nullptr), S_OK);
+  vider_la_file();
+  ASSERT_EQ(GetWindowLongW(fenetre, GWL_STYLE) & WS_CAPTION, 0);
+
+  arreter_le_moteur(0);
+  RECT apres{};
+  GetWindowRect(fenetre, &apres);
+  EXPECT_TRUE(EqualRect(&apres, &avant));
+  EXPECT_EQ(GetWindowLongW(fenetre, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+  EXPECT_EQ(moteur_.controleurs.size(), 2u);
 }
 
 TEST_F(FenetreWebView2Test, UnMoteurTropAncienEstDitAvecSaVersion) {
