@@ -250,6 +250,16 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   const auto donnees = dossier_donnees();
   const std::wstring page = en_utf16(options.page).value_or(std::wstring());
   const std::size_t separateur = page.find_last_of(L"\\/");
+  // The engine maps the page's folder to its origin only under MAX_PATH: a
+  // zip unpacked too deep would otherwise be blamed on the runtime.
+  if (const auto complet =
+          platform::chemin_complet(separateur == std::wstring::npos ? L"." : page.substr(0, separateur))) {
+    const std::wstring dossier = platform::forme_simple(*complet);
+    if (dossier.size() >= MAX_PATH) {
+      impl.afficher_message(message_dossier_trop_long(platform::en_utf8(dossier).value_or("?"), MAX_PATH - 1), false);
+      return;
+    }
+  }
   const HWND fenetre = impl.fenetre;
   const auto sur_le_fil_ui = [fenetre](std::function<void()> tache) {
     auto* message = new std::function<void()>(std::move(tache));

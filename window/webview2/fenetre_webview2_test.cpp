@@ -316,6 +316,19 @@ TEST_F(FenetreWebView2Test, UnMoteurArreteRendLaFenetreQueLaPageAvaitEnPleinEcra
   EXPECT_EQ(moteur_.controleurs.size(), 2u);
 }
 
+// A zip unpacked too deep: the engine could not serve the page's folder, and
+// the window says so, without blaming the runtime or starting it.
+TEST_F(FenetreWebView2Test, UnDossierTropProfondEstDitTelQuel) {
+  std::string dossier = R"(C:\Téléchargements)";
+  while (dossier.size() < MAX_PATH + 10) dossier += R"(\KESTRAVON-0.1.0-windows-x64)";
+  fenetre_.emplace(options_du_lanceur(dossier + R"(\ui\index.html)"), api_);
+  vider_la_file();
+  const HWND fenetre = fenetre_->impl().fenetre;
+  EXPECT_EQ(moteur_.environnements, 0);
+  EXPECT_EQ(texte_du_message(fenetre), message_dossier_trop_long(dossier + R"(\ui)", MAX_PATH - 1));
+  EXPECT_FALSE(FindWindowExW(fenetre, nullptr, L"BUTTON", nullptr));
+}
+
 TEST_F(FenetreWebView2Test, UnMoteurTropAncienEstDitAvecSaVersion) {
   moteur_.ancien = true;
   const HWND fenetre = ouvrir();

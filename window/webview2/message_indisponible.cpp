@@ -1,6 +1,7 @@
 #include "window/webview2/message_indisponible.hpp"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/windows/win32.hpp"
 
@@ -63,6 +64,13 @@ std::string message_moteur_arrete() {
          "Microsoft Edge WebView2 Runtime › Modifier › Réparer), ou réinstallez l'«\u00a0Evergreen Runtime\u00a0» "
          "de WebView2 depuis la page " +
          std::string(kPageWebView2) + ".";
+}
+
+std::string message_dossier_trop_long(const std::string& dossier, std::size_t limite) {
+  return std::string(kDebut) + "son dossier est trop loin de la racine du disque (le moteur WebView2 n'accepte " +
+         "qu'un chemin de " + std::to_string(limite) + "\u00a0caractères au plus)\u00a0:\n\n" + dossier +
+         "\n\nDéplacez le dossier de KESTRAVON plus près de la racine, par exemple dans C:\\Jeux\\KESTRAVON, "
+         "puis relancez-le.";
 }
 
 }  // namespace kestravon

@@ -20,4 +20,8 @@ std::string message_webview2_indisponible(HRESULT resultat, const std::optional<
 // The engine's browser process kept ending, and starting it again did not help.
 std::string message_moteur_arrete();
 
+// The page's folder `dossier` (UTF-8) is too deep for the engine to serve
+// it: `limite` characters at most.
+std::string message_dossier_trop_long(const std::string& dossier, std::size_t limite);
+
 }  // namespace kestravon

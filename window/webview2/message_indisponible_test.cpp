@@ -31,6 +31,10 @@ TEST(MessageIndisponible, DitCeQuiManqueEtQuoiFaireEnBonFrancais) {
       {"moteur arrêté plusieurs fois",
        message_moteur_arrete(),
        {"s'est arrêté plusieurs fois", "relancez-le", std::string(kPageWebView2)}},
+      {"dossier trop profond",
+       message_dossier_trop_long(R"(C:\Téléchargements\très\loin\ui)", 259),
+       {"trop loin de la racine", "259\u00a0caractères au plus", "\n\nC:\\Téléchargements\\très\\loin\\ui\n\n",
+        "Déplacez le dossier de KESTRAVON"}},
   };
   for (const auto& c : cas) {
     for (const auto& attendu : c.contient)
