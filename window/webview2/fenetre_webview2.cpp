@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
@@ -143,6 +144,7 @@ LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
       }
       break;
     case WM_DPICHANGED: {
+      if (impl) impl->mettre_la_police_a_l_echelle(LOWORD(w));
       const auto* propose = reinterpret_cast<const RECT*>(l);
       SetWindowPos(fenetre, nullptr, propose->left, propose->top, propose->right - propose->left,
                    propose->bottom - propose->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -338,6 +340,13 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   if (FAILED(resultat)) echec(resultat);
 }
 
+// The message's font, at the screen's scale.
+HFONT police_du_message(UINT dpi) {
+  return CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, L"Segoe UI");
+}
+
 }  // namespace
 
 void Fenetre::Impl::afficher_message(const std::string& texte, bool page_de_telechargement) {
@@ -348,11 +357,7 @@ void Fenetre::Impl::afficher_message(const std::string& texte, bool page_de_tele
     large += c;
   }
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  if (!police) {
-    police = CreateFontW(-MulDiv(kTaillePolice, static_cast<int>(dpi_de_la_fenetre(fenetre)), 72), 0, 0, 0, FW_NORMAL,
-                         FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Segoe UI");
-  }
+  if (!police) police = police_du_message(dpi_de_la_fenetre(fenetre));
   if (!message) {
     // Read-only text rather than a label: the address can be selected and copied.
     message = CreateWindowExW(0, L"EDIT", L"",
@@ -369,6 +374,15 @@ void Fenetre::Impl::afficher_message(const std::string& texte, bool page_de_tele
     SetFocus(bouton);  // Entrée opens the page
   }
   ajuster();
+}
+
+void Fenetre::Impl::mettre_la_police_a_l_echelle(UINT dpi) {
+  if (!police) return;
+  const HFONT avant = std::exchange(police, police_du_message(dpi));
+  for (const HWND controle : {message, bouton}) {
+    if (controle) SendMessageW(controle, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
+  }
+  DeleteObject(avant);
 }
 
 void Fenetre::Impl::fermer_la_vue() {

@@ -40,8 +40,9 @@ struct Fenetre::Impl {
 
   // With `page_de_telechargement`, a button opens the runtime's download page.
   void afficher_message(const std::string& texte, bool page_de_telechargement);
-  void fermer_la_vue();  // before the window that holds it goes
-  void ajuster();        // fits the view or the message to the client area
+  void mettre_la_police_a_l_echelle(UINT dpi);  // the message's, on a screen of another scale
+  void fermer_la_vue();                         // before the window that holds it goes
+  void ajuster();                               // fits the view or the message to the client area
 };
 
 }  // namespace kestravon

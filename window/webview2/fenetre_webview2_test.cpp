@@ -337,6 +337,17 @@ TEST_F(FenetreWebView2Test, UnMoteurTropAncienEstDitAvecSaVersion) {
   const HWND bouton = FindWindowExW(fenetre, nullptr, L"BUTTON", L"Ouvrir la page de téléchargement");
   ASSERT_TRUE(bouton);
   EXPECT_EQ(GetFocus(), bouton);  // Entrée opens the page
+
+  // Moved to a screen at 150 %: the text and the button grow with it.
+  RECT place{};
+  GetWindowRect(fenetre, &place);
+  SendMessageW(fenetre, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&place));
+  const HWND message = FindWindowExW(fenetre, nullptr, L"EDIT", nullptr);
+  for (const HWND controle : {message, bouton}) {
+    LOGFONTW police{};
+    ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controle, WM_GETFONT, 0, 0)), sizeof police, &police));
+    EXPECT_EQ(police.lfHeight, -MulDiv(12, 144, 72));  // 12 points at 144 dpi
+  }
 }
 
 }  // namespace
