@@ -46,6 +46,21 @@ TEST_F(RegistreWindows, TexteTelQuIlEstStocke) {
             "C:\\Program Files (x86)\\Steam é–");
 }
 
+// Steam's installer is a 32-bit program: its key is in the registry's 32-bit view.
+TEST_F(RegistreWindows, LaVueDe32BitsCommeLEcritUnProgrammeDe32Bits) {
+  HKEY vue32 = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Valve\\Steam", 0, nullptr, 0,
+                            KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr, &vue32, nullptr),
+            ERROR_SUCCESS);
+  const std::wstring chemin = L"D:\\Steam 32";
+  ASSERT_EQ(RegSetValueExW(vue32, L"Ecrit32", 0, REG_SZ, reinterpret_cast<const BYTE*>(chemin.c_str()),
+                           static_cast<DWORD>((chemin.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  EXPECT_EQ(lire("Ecrit32"), "D:\\Steam 32");
+  RegDeleteValueW(vue32, L"Ecrit32");
+  RegCloseKey(vue32);
+}
+
 TEST_F(RegistreWindows, CeQuiNEstPasDuTexteEstAbsent) {
   const DWORD nombre = 1;
   valeur(L"Nombre", REG_DWORD, &nombre, sizeof nombre);
