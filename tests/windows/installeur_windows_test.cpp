@@ -295,6 +295,21 @@ TEST_F(InstalleurWindows, UneMiseAJourGardeLeRaccourciDuBureau) {
   EXPECT_EQ(bureau->dossier_de_travail, ici_.donnees.native());
 }
 
+// Installed over a newer version: refused in silence (exit code 2), nothing touched.
+TEST_F(InstalleurWindows, UneVersionPlusAncienneNeRemplacePasEnSilence) {
+  HKEY cle = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kCleDesinstallation, 0, KEY_SET_VALUE, &cle), ERROR_SUCCESS);
+  const std::wstring recente = L"99.0.0";
+  RegSetValueExW(cle, L"DisplayVersion", 0, REG_SZ, reinterpret_cast<const BYTE*>(recente.c_str()),
+                 static_cast<DWORD>((recente.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(cle);
+  const auto fichiers = fichiers_sous(ici_.programmes);
+
+  EXPECT_EQ(installer(), 2);
+  EXPECT_EQ(valeur_texte(L"DisplayVersion"), recente);
+  EXPECT_EQ(fichiers_sous(ici_.programmes), fichiers);
+}
+
 TEST_F(InstalleurWindows, LaDesinstallationRetireToutSaufLesDonnees) {
   const auto raccourci = lire_raccourci(ici_.raccourci);
   ASSERT_TRUE(raccourci);
