@@ -36,7 +36,8 @@ function(kestravon_sdk_webview2)
   <ItemGroup><PackageReference Include=\"Microsoft.Web.WebView2\" Version=\"[${version}]\" /></ItemGroup>
 </Project>
 ")
-    message(STATUS "WebView2 SDK ${version}: dotnet restore")
+    # Said even when the configure step's output is hidden (scripts/construire.sh): it takes a while.
+    message(NOTICE "WebView2 SDK ${version}: restored from NuGet by dotnet, once per build folder (about a minute)")
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_CLI_HOME=${base}
               ${KESTRAVON_DOTNET} restore ${projet}/sdk.csproj --packages ${base}/paquets
@@ -53,7 +54,7 @@ function(kestravon_sdk_webview2)
       message(FATAL_ERROR "WebView2 SDK ${version}: no dotnet client gave it; set KESTRAVON_WEBVIEW2_ADRESSE "
                           "to the package's address on NuGet's flat container")
     endif()
-    message(STATUS "WebView2 SDK ${version}: download")
+    message(NOTICE "WebView2 SDK ${version}: downloaded from ${KESTRAVON_WEBVIEW2_ADRESSE}, once per build folder")
     file(DOWNLOAD ${KESTRAVON_WEBVIEW2_ADRESSE} ${paquet} TLS_VERIFY ON STATUS etat)
     list(GET etat 0 code)
     if(NOT code EQUAL 0)
