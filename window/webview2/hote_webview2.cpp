@@ -24,14 +24,6 @@ namespace {
 using platform::en_utf16;
 using platform::en_utf8;
 
-// window.kestravon.api over WebView2's own channel, in the top document only
-// (a frame's messages would not come to the view's handler anyway).
-constexpr std::string_view kTransport = R"JS(
-  if (window !== window.top || !window.chrome || !window.chrome.webview) return;
-  const webview = window.chrome.webview;
-  const envoyer = (texte) => webview.postMessage(texte);
-  const ecouter = (recevoir) => webview.addEventListener('message', (evenement) => recevoir(evenement.data));)JS";
-
 // A text an interface gives through an out parameter, as UTF-8.
 template <typename F>
 std::optional<std::string> lire_texte(F lire) {
@@ -107,15 +99,15 @@ std::optional<GesteZoom> geste_zoom_du_clavier(UINT touche, wchar_t caractere, b
 HoteWebView2::HoteWebView2(ConfigurationHote configuration, Pont& pont)
     : configuration_(std::move(configuration)),
       pont_(pont),
-      hote_(platform::en_utf8_avec_remplacement(kHoteRessources)),
+      hote_(kHoteRessources),
       dossier_uri_("https://" + hote_ + "/"),
-      couvertures_uri_("https://" + platform::en_utf8_avec_remplacement(kHoteCouvertures) + "/steam/"),
+      couvertures_uri_("https://" + std::string(kHoteCouvertures) + "/steam/"),
       etat_(std::make_shared<Etat>()) {}
 
 HoteWebView2::~HoteWebView2() = default;
 
 std::wstring HoteWebView2::adresse_de_depart() const {
-  return L"https://" + std::wstring(kHoteRessources) + L"/" + configuration_.page;
+  return L"https://" + *en_utf16(kHoteRessources) + L"/" + configuration_.page;
 }
 
 HRESULT HoteWebView2::installer(ICoreWebView2Controller* controleur) {
@@ -194,12 +186,12 @@ HRESULT HoteWebView2::regler(ICoreWebView2* vue) {
   // The resource folder as an origin of its own; no other origin may read it.
   const auto vue3 = com::Ref<ICoreWebView2>::partager(vue).demander<ICoreWebView2_3>(IID_ICoreWebView2_3);
   if (!vue3) return E_NOINTERFACE;
-  return vue3->SetVirtualHostNameToFolderMapping(std::wstring(kHoteRessources).c_str(), configuration_.dossier.c_str(),
+  return vue3->SetVirtualHostNameToFolderMapping(en_utf16(kHoteRessources)->c_str(), configuration_.dossier.c_str(),
                                                  COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND_DENY);
 }
 
 HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
-  const auto script = en_utf16(script_api(noms_des_operations_js(), couvertures_uri_, kTransport));
+  const auto script = en_utf16(script_api(noms_des_operations_js(), couvertures_uri_, kTransportWebView2));
   if (HRESULT h = vue->AddScriptToExecuteOnDocumentCreated(script->c_str(), nullptr); FAILED(h)) return h;
 
   EventRegistrationToken jeton{};
@@ -275,7 +267,7 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
 
   // The PC's covers: every request to their host is answered here, with the
   // image or "not found", and none goes to the network.
-  const std::wstring filtre = L"https://" + std::wstring(kHoteCouvertures) + L"/*";
+  const std::wstring filtre = L"https://" + *en_utf16(kHoteCouvertures) + L"/*";
   if (HRESULT h = vue->AddWebResourceRequestedFilter(filtre.c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL); FAILED(h))
     return h;
   // Each image is read off the UI thread; the engine waits for it through

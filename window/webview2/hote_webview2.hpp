@@ -14,20 +14,13 @@
 #include <vector>
 
 #include "WebView2.h"
+#include "window/canal_webview2.hpp"
 #include "window/lecteur_de_couvertures.hpp"
 #include "window/pont.hpp"
 #include "window/webview2/com.hpp"
 #include "window/zoom.hpp"
 
 namespace kestravon {
-
-// The host name the resource folder is served under: a reserved domain, so
-// that it can never be a real site's.
-inline constexpr std::wstring_view kHoteRessources = L"kestravon.example";
-// The host name the PC's covers are served under (CouverturesDuPc): another
-// reserved one, mapped to no folder, so that the engine hands each of its
-// requests to the launcher.
-inline constexpr std::wstring_view kHoteCouvertures = L"couvertures.kestravon.example";
 
 struct ConfigurationHote {
   std::wstring dossier;  // the resource folder, a Windows path
