@@ -6,7 +6,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitizers/.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-"$racine/scripts/dependances.sh"
+"$racine/scripts/dependances.sh" chromium  # the page in the engine of Windows players (tests/chromium/)
 "$racine/scripts/outils-page.sh"
 
 if [ "${1:-}" = "--sanitizers" ]; then

@@ -1,0 +1,145 @@
+// Stands in for the WebView2 window's host when the page runs in Chromium on
+// Linux (tests/chromium/): the real bridge and LauncherAPI on a test world,
+// the page's script as the Windows window injects it, and the PC's covers.
+// The test's driver carries the engine's side over stdin and stdout, one
+// JSON object a line:
+//   out {"type":"pret","script":…,"couvertures":…}   once, at start
+//   in  {"type":"message","source":URI,"texte":…}   a postMessage of the page
+//   out {"type":"reponse","json":…}                  PostWebMessageAsJson's text
+//   in  {"type":"page"}                               a navigation to the launcher's page
+//   in  {"type":"couverture","id":K,"uri":URI}       a request to the covers' host
+//   out {"type":"couverture","id":K,"statut":200|404,"contenu":base64,"type_mime":…}
+// The world is the page tests' own: three Steam games (Portal 2 with its
+// cover on the PC), one added by hand, and C:\Jeux\Nouveau\nouveau.exe to add.
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/fichiers_steam.hpp"
+#include "tests/monde.hpp"
+#include "window/canal_webview2.hpp"
+#include "window/couvertures_du_pc.hpp"
+#include "window/lecteur_de_couvertures.hpp"
+#include "window/politique_navigation.hpp"
+#include "window/pont.hpp"
+#include "window/script_api.hpp"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+std::string base64(std::string_view octets) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string texte;
+  std::size_t i = 0;
+  for (; i + 2 < octets.size(); i += 3) {
+    const unsigned n = (static_cast<unsigned char>(octets[i]) << 16) |
+                       (static_cast<unsigned char>(octets[i + 1]) << 8) | static_cast<unsigned char>(octets[i + 2]);
+    for (int decalage : {18, 12, 6, 0}) texte += kAlphabet[(n >> decalage) & 63];
+  }
+  if (i < octets.size()) {
+    unsigned n = static_cast<unsigned char>(octets[i]) << 16;
+    if (i + 1 < octets.size()) n |= static_cast<unsigned char>(octets[i + 1]) << 8;
+    texte += kAlphabet[(n >> 18) & 63];
+    texte += kAlphabet[(n >> 12) & 63];
+    texte += i + 1 < octets.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    texte += '=';
+  }
+  return texte;
+}
+
+void ecrire_le_monde(const kestravon::test::Monde& monde) {
+  using kestravon::test::Monde;
+  monde.installer_steam(R"(C:\Steam)");
+  const std::string steamapps = monde.drive_c() + "/Steam/steamapps";
+  const auto jeu = [&](const std::string& id, const std::string& nom, const std::string& dossier) {
+    Monde::ecrire(steamapps + "/appmanifest_" + (id.empty() ? nom : id) + ".acf",
+                  kestravon::test::texte_manifeste(id, nom, dossier));
+    Monde::ecrire(steamapps + "/common/" + dossier + "/" + dossier + ".exe", "MZ");
+  };
+  jeu("620", "Portal 2", "Portal2");
+  jeu("504230", "Celeste", "Celeste");
+  jeu("", "Hades", "Hades");
+  Monde::ecrire(monde.drive_c() + "/Steam/userdata/1/config/localconfig.vdf",
+                kestravon::test::texte_localconfig({{"620", "\"Playtime\" \"720\" \"LastPlayed\" \"1700000000\""},
+                                                    {"504230", "\"Playtime\" \"90\" \"LastPlayed\" \"1710000000\""}}));
+  // Portal 2's cover, as the Steam client keeps it: a real image, one pixel.
+  Monde::ecrire(monde.drive_c() + "/Steam/appcache/librarycache/620_library_600x900.jpg",
+                std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
+                            "\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda"
+                            "\x63\xfc\xcf\xc0\x50\x0f\x00\x04\x85\x01\x80\x84\xa9\x8c\x21\x00\x00\x00\x00\x49\x45"
+                            "\x4e\x44\xae\x42\x60\x82",
+                            70));
+  Monde::ecrire(monde.drive_c() + "/Perso/perso.exe", "MZ");
+  Monde::ecrire(monde.drive_c() + "/Jeux/Nouveau/nouveau.exe", "MZ");
+  // A banner the page can show without the network: a picture in the record itself.
+  const std::string image =
+      "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='600' height='900'%3E"
+      "%3Crect width='600' height='900' fill='%23a04'/%3E%3C/svg%3E";
+  json liste = json::array();
+  liste.push_back({{"nom", "Mon Jeu Perso"},
+                   {"plateforme", "Personnalisé"},
+                   {"executable", R"(C:\Perso\perso.exe)"},
+                   {"banniere", image}});
+  Monde::ecrire(monde.travail() + "/jeux_perso.json", liste.dump(4));
+}
+
+}  // namespace
+
+int main() {
+  using namespace kestravon;
+  const test::Monde monde;
+  const test::MondeActif actif(monde);
+  const test::DossierCourant travail(monde.travail());
+  ecrire_le_monde(monde);
+
+  std::mutex sortie;
+  const auto ecrire = [&](const json& objet) {
+    const std::lock_guard verrou(sortie);
+    std::cout << objet.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+  };
+  const std::string dossier_uri = "https://" + std::string(kHoteRessources) + "/";
+  const std::string couvertures_uri = "https://" + std::string(kHoteCouvertures) + "/steam/";
+
+  const LauncherAPI api;
+  Pont pont(api);
+  LecteurDeCouvertures lecteur;
+  ecrire({{"type", "pret"},
+          {"script", script_api(noms_des_operations_js(), couvertures_uri, kTransportWebView2)},
+          {"couvertures", couvertures_uri}});
+
+  for (std::string ligne; std::getline(std::cin, ligne);) {
+    const json demande = json::parse(ligne, nullptr, false);
+    if (!demande.is_object() || !demande.contains("type")) continue;
+    const std::string type = demande.value("type", "");
+    if (type == "message") {
+      // As the Windows host: only the launcher's own pages reach the bridge.
+      const std::string source = demande.value("source", ""), texte = demande.value("texte", "");
+      if (!est_dans_les_ressources(source, dossier_uri)) continue;
+      pont.recevoir(texte, [&ecrire, texte](ReponsePont reponse) {
+        ecrire({{"type", "reponse"}, {"json", message_de_reponse(texte, reponse)}});
+      });
+    } else if (type == "page") {
+      pont.page_changee();
+    } else if (type == "couverture") {
+      const json id = demande.value("id", json());
+      const auto app_id = couverture_demandee(demande.value("uri", ""), couvertures_uri);
+      if (!app_id) {
+        ecrire({{"type", "couverture"}, {"id", id}, {"statut", 404}});
+        continue;
+      }
+      lecteur.demander(std::string(*app_id), [&ecrire, id](std::optional<ImageLocale> image) {
+        if (!image) return ecrire({{"type", "couverture"}, {"id", id}, {"statut", 404}});
+        ecrire({{"type", "couverture"},
+                {"id", id},
+                {"statut", 200},
+                {"type_mime", image->type},
+                {"contenu", base64(image->octets)}});
+      });
+    }
+  }
+  return 0;
+}
