@@ -211,6 +211,53 @@ const scenarios = [
     assert.deepEqual(await noms(page), ['Celeste']);
     await capture(page, 'chromium-favoris');
   }],
+  ['F11 passe en vue canapé, en plein écran par l\'API du navigateur, et Échap en sort', async (page) => {
+    await pretes(page, 4);
+    await page.keyboard.press('F11');
+    await page.waitForFunction(
+      () => document.fullscreenElement === document.documentElement && document.body.classList.contains('canape'));
+    const visibles = await page.$$eval('header, .barre-outils > *',
+      (e) => e.filter((x) => x.offsetParent !== null).map((x) => x.className));
+    assert.deepEqual(visibles, ['recherche']);
+    await page.focus('#recherche');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.activeElement.closest('.grille .carte') !== null);
+    await capture(page, 'chromium-vue-canape');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.fullscreenElement && !document.body.classList.contains('canape'));
+  }],
+  ['une manette, comme Blink la donne, va de carte en carte et ouvre la fiche', async (page) => {
+    await pretes(page, 4);
+    // Blink's shape: always four slots, the free ones null; the standard layout's 17 buttons and 4 axes.
+    await page.evaluate(() => {
+      const etat = { boutons: new Array(17).fill(false), lectures: 0 };
+      window.manette = etat;
+      Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => {
+        ++etat.lectures;
+        return [{ id: 'Xbox 360 Controller (XInput STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+          timestamp: performance.now(), axes: [0, 0, 0, 0], vibrationActuator: null,
+          buttons: etat.boutons.map((p) => ({ pressed: p, touched: p, value: p ? 1 : 0 })) }, null, null, null];
+      } });
+      window.dispatchEvent(new Event('gamepadconnected'));
+    });
+    const presser = async (n) => {
+      for (const tenu of [true, false]) {
+        await page.evaluate(([i, t]) => { window.manette.boutons[i] = t; window.avant = window.manette.lectures; }, [n, tenu]);
+        await page.waitForFunction(() => window.manette.lectures >= window.avant + 2);
+      }
+    };
+    const nom = () => page.evaluate(() => document.activeElement.closest('.carte')?.querySelector('.nom').textContent);
+    await presser(15);  // D-pad right: the focus goes to the cards
+    const premiere = await nom();
+    assert.ok(premiere, 'no card has the focus');
+    await presser(15);
+    assert.notEqual(await nom(), premiere);
+    // X: the game's page, as soon as it is down.
+    await page.evaluate(() => { window.manette.boutons[2] = true; });
+    await page.waitForURL('**/game-detail.html**');
+    await page.waitForFunction(() => !document.getElementById('fiche').hidden);
+  }],
   ['les réglages s\'affichent', async (page) => {
     await page.goto(`${origine}settings.html`);
     await page.waitForFunction(() => document.body.dataset.etat === 'prete');
