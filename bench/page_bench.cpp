@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,35 +46,11 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-// Put in every page before its own script: notes, as wall-clock times, when
-// cards or the empty library were first painted, when a page came back from
-// the engine's page cache, each search typed once the page had handled it and
-// painted, and each refresh once done and painted.
-constexpr const char* kScriptMesure = R"JS(
-(() => {
-  const b = window.__bench = { cartes: 0, vide: 0, affiche: 0, saisies: [], actualisations: [] };
-  const apresImage = (f) => requestAnimationFrame(() => setTimeout(() => f(performance.timeOrigin + performance.now()), 0));
-  new MutationObserver((mutations) => {
-    if (!b.cartes && document.querySelector('.grille .carte')) {
-      b.cartes = -1;
-      apresImage((t) => { b.cartes = t; b.affiche = t; });
-    }
-    const etat = document.getElementById('etat');
-    if (!b.vide && etat && etat.classList.contains('vide')) {
-      b.vide = -1;
-      apresImage((t) => { b.vide = t; });
-    }
-    for (const m of mutations) {
-      if (m.attributeName === 'disabled' && m.target.dataset.action === 'actualiser' && !m.target.disabled) {
-        apresImage((t) => b.actualisations.push(t));
-      }
-    }
-  }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['class', 'disabled'] });
-  // Bubbling to the document, after the page's own handler on the field.
-  document.addEventListener('input', () => apresImage((t) => b.saisies.push(t)));
-  window.addEventListener('pageshow', (e) => { if (e.persisted) apresImage((t) => { b.affiche = t; }); });
-})();
-)JS";
+// The measuring script put in every page before its own (bench/mesure_page.js).
+std::string script_de_mesure() {
+  std::ifstream f(KESTRAVON_MESURE_PAGE);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 double maintenant_ms() {
   return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -169,7 +146,7 @@ struct Fenetre {
 
   explicit Fenetre(const std::string& ui)
       : fenetre(kestravon::options_du_lanceur(ui + "/index.html"), api), vue(fenetre.impl().vue) {
-    WebKitUserScript* script = webkit_user_script_new(kScriptMesure, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+    WebKitUserScript* script = webkit_user_script_new(script_de_mesure().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(vue), script);
     webkit_user_script_unref(script);

@@ -16,6 +16,13 @@ echo
 echo "== La page de la bibliothèque : démarrage, recherche, retour, actualisations, mémoire"
 "$racine/tests/sous_xvfb.sh" "$racine/build-bench/bench/bench_page"
 echo
+echo "== La même page dans Chromium, le moteur de WebView2 (ce qu'a un joueur sous Windows)"
+"$racine/scripts/dependances.sh" chromium
+"$racine/scripts/outils-page.sh"
+# Its host is the Chromium tests' own, from the tests' build.
+(cd "$racine" && cmake --preset defaut >/dev/null && cmake --build --preset defaut --target kestravon_hote_chromium)
+node "$racine/bench/page_chromium_bench.mjs" "$racine/build/tests/kestravon_hote_chromium" "$racine/ui" "$racine/page"
+echo
 echo "== Du clic sur Jouer au jeu démarré sous Wine"
 # The game is the Windows build's recording program; the prefix is booted
 # once and kept in build-bench/wine.

@@ -9,15 +9,20 @@
 //   in  {"type":"page"}                               a navigation to the launcher's page
 //   in  {"type":"couverture","id":K,"uri":URI}       a request to the covers' host
 //   out {"type":"couverture","id":K,"statut":200|404,"contenu":base64,"type_mime":…}
-// The world is the page tests' own: three Steam games (Portal 2 with its
-// cover on the PC), one added by hand, and C:\Jeux\Nouveau\nouveau.exe to add.
+// Alone, on the page tests' own world: three Steam games (Portal 2 with its
+// cover on the PC), one added by hand, and C:\Jeux\Nouveau\nouveau.exe to
+// add. With --jeux N, on a synthetic world of N Steam games, for the
+// benchmark.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/monde_synthetique.hpp"
 #include "tests/fichiers_steam.hpp"
 #include "tests/monde.hpp"
 #include "window/canal_webview2.hpp"
@@ -87,15 +92,9 @@ void ecrire_le_monde(const kestravon::test::Monde& monde) {
   Monde::ecrire(monde.travail() + "/jeux_perso.json", liste.dump(4));
 }
 
-}  // namespace
-
-int main() {
+// The bridge and the covers, served over stdin and stdout until stdin ends.
+int servir() {
   using namespace kestravon;
-  const test::Monde monde;
-  const test::MondeActif actif(monde);
-  const test::DossierCourant travail(monde.travail());
-  ecrire_le_monde(monde);
-
   std::mutex sortie;
   const auto ecrire = [&](const json& objet) {
     const std::lock_guard verrou(sortie);
@@ -106,11 +105,11 @@ int main() {
 
   const LauncherAPI api;
   Pont pont(api);
+  pont.anticiper_scan();  // as the window does while its engine starts
   LecteurDeCouvertures lecteur;
   ecrire({{"type", "pret"},
           {"script", script_api(noms_des_operations_js(), couvertures_uri, kTransportWebView2)},
           {"couvertures", couvertures_uri}});
-
   for (std::string ligne; std::getline(std::cin, ligne);) {
     const json demande = json::parse(ligne, nullptr, false);
     if (!demande.is_object() || !demande.contains("type")) continue;
@@ -142,4 +141,38 @@ int main() {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  if (argc == 1) {
+    const kestravon::test::Monde monde;
+    const kestravon::test::MondeActif actif(monde);
+    const kestravon::test::DossierCourant travail(monde.travail());
+    ecrire_le_monde(monde);
+    return servir();
+  }
+  // For the benchmark: a synthetic world of N Steam games (bench/page_chromium_bench.mjs).
+  int jeux = -1;
+  if (argc != 3 || std::string(argv[1]) != "--jeux" || (jeux = std::atoi(argv[2])) < 0) {
+    std::fprintf(stderr, "usage : %s [--jeux N]\n", argv[0]);
+    return 2;
+  }
+  kestravon::bench::ParametresMonde parametres;
+  parametres.jeux = jeux;
+  parametres.fichiers_par_jeu = 2;
+  parametres.profondeur = 0;
+  if (jeux == 0) parametres.utilisateurs = 0;
+  const auto monde = kestravon::bench::generer_monde(parametres, fs::temp_directory_path().string());
+  setenv("WINEPREFIX", monde.prefixe.c_str(), 1);
+  int code = 1;
+  {
+    const kestravon::test::DossierCourant travail(monde.travail);
+    code = servir();
+  }
+  std::error_code ignore;
+  fs::remove_all(monde.racine, ignore);
+  return code;
 }

@@ -80,7 +80,9 @@ const canal = () => {
 
 let navigateur;
 before(async () => {
-  navigateur = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'] });
+  navigateur = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'],
+  // WebView2 keeps its back-forward cache; the driver would turn Chromium's off.
+  ignoreDefaultArgs: ['--disable-back-forward-cache'] });
 });
 after(async () => { await navigateur?.close(); });
 
@@ -167,14 +169,17 @@ const scenarios = [
   }],
   ['une carte ouvre la fiche du jeu, et Alt + Gauche ramène à la bibliothèque', async (page) => {
     await pretes(page, 4);
+    await page.evaluate(() => { window.dejaLa = true; });
     await cartes(page).filter({ hasText: 'Portal 2' }).locator('.selection').click();
     await page.waitForURL('**/game-detail.html**');
     await page.waitForFunction(() => !document.getElementById('fiche').hidden);
     assert.match(await page.locator('#fiche').innerText(), /Portal 2/);
     await capture(page, 'chromium-fiche');
     await page.keyboard.press('Alt+ArrowLeft');
-    await page.waitForURL((u) => u.pathname === '/index.html');
+    // Back from the engine's page cache, as in WebView2: no new load.
+    await page.waitForURL((u) => u.pathname === '/index.html', { waitUntil: 'commit' });
     await pretes(page, 4);
+    assert.equal(await page.evaluate(() => window.dejaLa), true, 'the library was loaded again');
   }],
   ['un jeu ajouté par le formulaire passe par le vrai pont et sa carte apparaît', async (page) => {
     await pretes(page, 4);
