@@ -216,6 +216,29 @@ const scenarios = [
     assert.deepEqual(await noms(page), ['Celeste']);
     await capture(page, 'chromium-favoris');
   }],
+  ['un jeu masqué quitte la bibliothèque, et les réglages le rendent', async (page) => {
+    await pretes(page, 4);
+    await cartes(page).filter({ hasText: 'Celeste' }).click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Masquer' }).click();
+    await page.waitForFunction(() => document.querySelectorAll('#jeux .carte').length === 3);
+    await page.goto(`${origine}settings.html`);
+    const masques = page.locator('#jeux-masques .nom');
+    await masques.first().waitFor();
+    assert.deepEqual(await masques.allTextContents(), ['Celeste']);
+    await capture(page, 'chromium-reglages-masques');
+    await page.click('#jeux-masques button');
+    await page.goto(`${origine}index.html`);
+    await pretes(page, 4);
+  }],
+  ['l\'historique montre les parties que Steam a notées, et la page des mods s\'affiche', async (page) => {
+    await page.goto(`${origine}history.html`);
+    await page.waitForFunction(() => document.body.dataset.etat === 'prete');
+    assert.match(await page.locator('main').innerText(), /Celeste[\s\S]*Portal 2/);
+    await capture(page, 'chromium-historique');
+    await page.goto(`${origine}mods.html`);
+    await page.waitForFunction(() => document.body.dataset.etat === 'prete');
+    await capture(page, 'chromium-mods');
+  }],
   ['F11 passe en vue canapé, en plein écran par l\'API du navigateur, et Échap en sort', async (page) => {
     await pretes(page, 4);
     await page.keyboard.press('F11');
