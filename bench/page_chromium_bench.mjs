@@ -10,77 +10,16 @@
 //   - the memory of Chromium's processes (Pss) after 1 and 20 refreshes.
 // Figures printed, medians of 5; never a pass or a failure.
 //   node bench/page_chromium_bench.mjs HOST UI PAGE_DIR
-import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
 
+import { Hote, contexte, lancerChromium, nouvellePage, origine } from '../tests/chromium/comme_webview2.mjs';
+
 const [hoteExe, ui, dossierPage] = process.argv.slice(2);
-const { chromium } = createRequire(path.join(dossierPage, 'package.json'))('playwright-core');
 const mesure = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'mesure_page.js'), 'utf8');
-const origine = 'https://kestravon.example/';
-const agent = 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) '
-  + 'Chrome/156.0.0.0 Safari/537.36 Edg/156.0.0.0';
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml' };
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)] ?? 0;
 const centile = (v, p) => [...v].sort((a, b) => a - b)[Math.floor(p * (v.length - 1))] ?? 0;
-
-// A host on a synthetic world of `jeux` games, for as long as it is used.
-async function hote(jeux) {
-  const processus = spawn(hoteExe, ['--jeux', String(jeux)], { stdio: ['pipe', 'pipe', 'inherit'] });
-  const lignes = readline.createInterface({ input: processus.stdout });
-  const h = { processus, surReponse: null };
-  h.pret = new Promise((resoudre) => lignes.on('line', (ligne) => {
-    const o = JSON.parse(ligne);
-    if (o.type === 'pret') resoudre(o);
-    else if (o.type === 'reponse') h.surReponse?.(o.json);
-    else if (o.type === 'couverture') h.couverture?.(o);
-  }));
-  h.envoyer = (o) => processus.stdin.write(`${JSON.stringify(o)}\n`);
-  h.fermer = () => new Promise((resoudre) => { processus.once('exit', resoudre); processus.stdin.end(); });
-  return h;
-}
-
-const canal = () => {
-  if (window !== window.top) return;
-  const cible = new EventTarget();
-  window.chrome = window.chrome ?? {};
-  window.chrome.webview = {
-    postMessage: (m) => window.kestravonVersLHote(String(m)),
-    addEventListener: (...a) => cible.addEventListener(...a),
-    removeEventListener: (...a) => cible.removeEventListener(...a),
-  };
-  window.kestravonDeLHote = (t) => cible.dispatchEvent(new MessageEvent('message', { data: JSON.parse(t) }));
-};
-
-// A context (its own storage) speaking to `h`, as the Windows window would.
-async function contexte(navigateur, h, script) {
-  const c = await navigateur.newContext({ viewport: { width: 1280, height: 720 }, userAgent: agent, locale: 'fr-FR' });
-  await c.addInitScript(canal);
-  await c.addInitScript(script);
-  await c.addInitScript(mesure);
-  await c.route('**/*', (route) => {
-    const adresse = new URL(route.request().url());
-    if (adresse.host !== 'kestravon.example') return route.abort('internetdisconnected');
-    if (route.request().isNavigationRequest()) h.envoyer({ type: 'page' });
-    try {
-      const fichier = path.join(ui, decodeURIComponent(adresse.pathname));
-      return route.fulfill({ body: readFileSync(fichier), contentType: types[path.extname(fichier)] ?? 'application/octet-stream' });
-    } catch {
-      return route.fulfill({ status: 404 });
-    }
-  });
-  return c;
-}
-
-async function page(c, h) {
-  const p = await c.newPage();
-  await p.exposeBinding('kestravonVersLHote', ({ frame }, texte) => h.envoyer({ type: 'message', source: frame.url(), texte }));
-  h.surReponse = (t) => p.evaluate((x) => window.kestravonDeLHote?.(x), t).catch(() => {});
-  return p;
-}
 
 // Navigation to the library painted (cards, or the empty library), in ms.
 async function demarrer(p) {
@@ -114,19 +53,15 @@ function memoireDeChromium() {
   return ko / 1024;
 }
 
-const navigateur = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'],
-  // WebView2 keeps its back-forward cache; the driver would turn Chromium's off.
-  ignoreDefaultArgs: ['--disable-back-forward-cache'] });
-const { version } = { version: navigateur.version() };
-console.log(`Chromium ${version}, page : ${ui}`);
+const navigateur = await lancerChromium(dossierPage);
+console.log(`Chromium ${navigateur.version()}, page : ${ui}`);
 const demarrages = { 2000: { premier: [], suivant: [] }, 0: { premier: [], suivant: [] } };
-const hotes = { 2000: await hote(2000), 0: await hote(0) };
-const scripts = { 2000: (await hotes[2000].pret).script, 0: (await hotes[0].pret).script };
+const hotes = { 2000: new Hote(hoteExe, ['--jeux', '2000']), 0: new Hote(hoteExe, ['--jeux', '0']) };
 for (let essai = 0; essai < 5; ++essai) {
   for (const jeux of [2000, 0]) {
-    const c = await contexte(navigateur, hotes[jeux], scripts[jeux]);
+    const c = await contexte(navigateur, hotes[jeux], ui, [mesure]);
     for (const quand of ['premier', 'suivant']) {
-      const p = await page(c, hotes[jeux]);
+      const p = await nouvellePage(c, hotes[jeux]);
       demarrages[jeux][quand].push(await demarrer(p));
       await p.close();
     }
@@ -140,8 +75,8 @@ console.log(`rapport                                 premier ${(d(2000, 'premier
 
 // One session on 2,000 games: search, back, refreshes.
 const h = hotes[2000];
-const c = await contexte(navigateur, h, scripts[2000]);
-const p = await page(c, h);
+const c = await contexte(navigateur, h, ui, [mesure]);
+const p = await nouvellePage(c, h);
 await demarrer(p);
 const saisies = [];
 for (const mot of ['jeu', 'numéro 1', 'zzz', '']) {

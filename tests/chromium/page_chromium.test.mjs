@@ -1,136 +1,35 @@
 // The page in Chromium, the engine of WebView2, spoken to exactly as the
-// Windows window speaks to it: served under the same virtual host and
-// origin, the covers under their own host, window.chrome.webview's
-// postMessage and message events carrying the bridge's own messages, which
-// the real bridge and LauncherAPI answer on a test world
-// (tests/chromium/hote_chromium.cpp). Debian's Chromium, headless, driven by
-// the playwright-core that page/package-lock.json pins; no network.
+// Windows window speaks to it (comme_webview2.mjs), on the test host's world:
+// a table of scenarios, what a player does and what the page must show, with
+// a screenshot of each page.
 //   KESTRAVON_HOTE_CHROMIUM  the host program
 //   KESTRAVON_UI             the page's folder (ui/)
 //   KESTRAVON_PAGE           page/, where the driver is installed
 //   KESTRAVON_ARTEFACTS      where the screenshots go
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import readline from 'node:readline';
 import { after, before, test } from 'node:test';
 
-const { chromium } = createRequire(path.join(process.env.KESTRAVON_PAGE, 'package.json'))('playwright-core');
+import { Hote, contexte, lancerChromium, nouvellePage, origine } from './comme_webview2.mjs';
+
 const ui = process.env.KESTRAVON_UI;
 const artefacts = process.env.KESTRAVON_ARTEFACTS;
 mkdirSync(artefacts, { recursive: true });
 
-const origine = 'https://kestravon.example/';
-// WebView2's own user agent on Windows 11: the page tells the system by it.
-const agent = 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) '
-  + 'Chrome/156.0.0.0 Safari/537.36 Edg/156.0.0.0';
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json', '.woff2': 'font/woff2',
-};
-
-// The host program, one per scenario (a world of its own): its lines in,
-// the engine's side out.
-class Hote {
-  constructor() {
-    this.processus = spawn(process.env.KESTRAVON_HOTE_CHROMIUM, [], { stdio: ['pipe', 'pipe', 'inherit'] });
-    this.attentes = new Map();
-    this.suivant = 0;
-    this.lignes = readline.createInterface({ input: this.processus.stdout });
-    this.pret = new Promise((resoudre) => {
-      this.lignes.on('line', (ligne) => {
-        const objet = JSON.parse(ligne);
-        if (objet.type === 'pret') resoudre(objet);
-        else if (objet.type === 'reponse') this.surReponse?.(objet.json);
-        else if (objet.type === 'couverture') {
-          this.attentes.get(objet.id)?.(objet);
-          this.attentes.delete(objet.id);
-        }
-      });
-    });
-  }
-  envoyer(objet) { this.processus.stdin.write(`${JSON.stringify(objet)}\n`); }
-  couverture(uri) {
-    const id = ++this.suivant;
-    return new Promise((resoudre) => {
-      this.attentes.set(id, resoudre);
-      this.envoyer({ type: 'couverture', id, uri });
-    });
-  }
-  async fermer() {
-    this.processus.stdin.end();
-    await new Promise((resoudre) => this.processus.once('exit', resoudre));
-  }
-}
-
-// WebView2's window.chrome.webview, in the top document only, as the runtime gives it.
-const canal = () => {
-  if (window !== window.top) return;
-  const cible = new EventTarget();
-  window.chrome = window.chrome ?? {};
-  window.chrome.webview = {
-    postMessage: (message) => window.kestravonVersLHote(String(message)),
-    addEventListener: (...a) => cible.addEventListener(...a),
-    removeEventListener: (...a) => cible.removeEventListener(...a),
-  };
-  window.kestravonDeLHote = (texte) => cible.dispatchEvent(new MessageEvent('message', { data: JSON.parse(texte) }));
-};
-
 let navigateur;
-before(async () => {
-  navigateur = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'],
-  // WebView2 keeps its back-forward cache; the driver would turn Chromium's off.
-  ignoreDefaultArgs: ['--disable-back-forward-cache'] });
-});
+before(async () => { navigateur = await lancerChromium(process.env.KESTRAVON_PAGE); });
 after(async () => { await navigateur?.close(); });
 
-// A page of the launcher, at 1280 x 720, on a new world with new storage.
+// A page of the launcher on a new world, with new storage.
 async function ouvrir(fichier = 'index.html') {
-  const hote = new Hote();
-  const { script } = await hote.pret;
-  const contexte = await navigateur.newContext({ viewport: { width: 1280, height: 720 }, userAgent: agent, locale: 'fr-FR' });
-  const page = await contexte.newPage();
-  await page.exposeBinding('kestravonVersLHote', ({ frame }, texte) => {
-    hote.envoyer({ type: 'message', source: frame.url(), texte });
-  });
-  hote.surReponse = (texte) => {
-    page.evaluate((t) => window.kestravonDeLHote?.(t), texte).catch(() => {});
-  };
-  await page.addInitScript(canal);
-  await page.addInitScript(script);
-  // Nothing from the network; the launcher's files as the virtual host serves them.
-  await contexte.route('**/*', async (route) => {
-    const adresse = new URL(route.request().url());
-    if (adresse.host === 'kestravon.example') {
-      if (route.request().isNavigationRequest() && route.request().frame() === page.mainFrame()) {
-        hote.envoyer({ type: 'page' });
-      }
-      const fichier = path.join(ui, decodeURIComponent(adresse.pathname));
-      if (!fichier.startsWith(ui + path.sep)) return route.fulfill({ status: 404 });
-      try {
-        return await route.fulfill({
-          status: 200, body: readFileSync(fichier), contentType: types[path.extname(fichier)] ?? 'application/octet-stream',
-        });
-      } catch {
-        return route.fulfill({ status: 404 });
-      }
-    }
-    if (adresse.host === 'couvertures.kestravon.example') {
-      const reponse = await hote.couverture(route.request().url());
-      if (reponse.statut !== 200) return route.fulfill({ status: 404 });
-      return route.fulfill({
-        status: 200, body: Buffer.from(reponse.contenu, 'base64'), contentType: reponse.type_mime,
-        headers: { 'X-Content-Type-Options': 'nosniff' },
-      });
-    }
-    return route.abort('internetdisconnected');
-  });
+  const hote = new Hote(process.env.KESTRAVON_HOTE_CHROMIUM);
+  const c = await contexte(navigateur, hote, ui);
+  const page = await nouvellePage(c, hote);
   await page.goto(origine + fichier);
   return {
     page,
-    async fermer() { await contexte.close(); await hote.fermer(); },
+    async fermer() { await c.close(); await hote.fermer(); },
   };
 }
 
