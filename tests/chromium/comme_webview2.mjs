@@ -38,6 +38,13 @@ export class Hote {
     this.attentes = new Map();
     this.suivant = 0;
     this.surReponse = null;
+    this.fin = null;  // its exit code, once it has ended
+    // Ended before its time (a crash): what waits for it gets a not-found, never a hang.
+    this.processus.once('exit', (code, signal) => {
+      this.fin = code ?? signal;
+      for (const resoudre of this.attentes.values()) resoudre({ statut: 404 });
+      this.attentes.clear();
+    });
     const lignes = readline.createInterface({ input: this.processus.stdout });
     this.pret = new Promise((resoudre) => {
       lignes.on('line', (ligne) => {
@@ -53,16 +60,21 @@ export class Hote {
   }
   envoyer(objet) { this.processus.stdin.write(`${JSON.stringify(objet)}\n`); }
   couverture(uri) {
+    if (this.fin !== null) return Promise.resolve({ statut: 404 });
     const id = ++this.suivant;
     return new Promise((resoudre) => {
       this.attentes.set(id, resoudre);
       this.envoyer({ type: 'couverture', id, uri });
     });
   }
+  // Its exit code, after it was asked to end (0 for a host that ended well).
   async fermer() {
-    const fin = new Promise((resoudre) => this.processus.once('exit', resoudre));
-    this.processus.stdin.end();
-    await fin;
+    if (this.fin === null) {
+      const fin = new Promise((resoudre) => this.processus.once('exit', resoudre));
+      this.processus.stdin.end();
+      await fin;
+    }
+    return this.fin;
   }
 }
 

@@ -125,7 +125,8 @@ int servir() {
       pont.page_changee();
     } else if (type == "couverture") {
       const json id = demande.value("id", json());
-      const auto app_id = couverture_demandee(demande.value("uri", ""), couvertures_uri);
+      const std::string uri = demande.value("uri", "");  // the app id found is a view into it
+      const auto app_id = couverture_demandee(uri, couvertures_uri);
       if (!app_id) {
         ecrire({{"type", "couverture"}, {"id", id}, {"statut", 404}});
         continue;

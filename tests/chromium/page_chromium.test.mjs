@@ -29,7 +29,11 @@ async function ouvrir(fichier = 'index.html') {
   await page.goto(origine + fichier);
   return {
     page,
-    async fermer() { await c.close(); await hote.fermer(); },
+    hote,
+    async fermer() {
+      await c.close();
+      return hote.fermer();
+    },
   };
 }
 
@@ -192,16 +196,20 @@ const scenarios = [
   }],
 ];
 
+// A scenario that waits for more than a minute has failed (the host may have crashed).
 for (const [nom, scenario] of scenarios) {
-  test(nom, async () => {
-    const { page, fermer } = await ouvrir();
+  test(nom, { timeout: 60000 }, async () => {
+    const { page, hote, fermer } = await ouvrir();
     const erreurs = [];
     page.on('pageerror', (e) => erreurs.push(String(e)));
+    let fin;
     try {
       await scenario(page);
       assert.deepEqual(erreurs, []);
+      assert.equal(hote.fin, null, 'the host ended during the scenario');
     } finally {
-      await fermer();
+      fin = await fermer();
     }
+    assert.equal(fin, 0, 'the host did not end well');
   });
 }
