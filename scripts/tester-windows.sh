@@ -39,7 +39,15 @@ for prefixe in "${prefixes[@]}"; do
   mkdir -p "$prefixe"
   WINEPREFIX="$prefixe" "$wineserver" -p
   echo "Préfixe Wine : $prefixe"
-  "$racine/tests/sous_wine.sh" --affichage "$prefixe" wineboot >/dev/null 2>&1
+  # Once in a while a first boot fails for no reason it shows: what it said
+  # is printed, and it is tried once more.
+  if ! "$racine/tests/sous_wine.sh" --affichage "$prefixe" wineboot >"$dossier/wineboot.log" 2>&1; then
+    echo "wineboot a échoué dans $prefixe :" >&2
+    cat "$dossier/wineboot.log" >&2
+    WINEPREFIX="$prefixe" "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX="$prefixe" "$wineserver" -p
+    "$racine/tests/sous_wine.sh" --affichage "$prefixe" wineboot >"$dossier/wineboot.log" 2>&1
+  fi
   # Wine ends the desktop once no program uses it, and a program started
   # later without a display would make it again at 1024x768 (and one started
   # by a test would hold that test's output open): a program waiting on a
