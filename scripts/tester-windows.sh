@@ -46,7 +46,8 @@ for prefixe in "${prefixes[@]}"; do
     cat "$dossier/wineboot.log" >&2
     WINEPREFIX="$prefixe" "$wineserver" -k 2>/dev/null || true
     WINEPREFIX="$prefixe" "$wineserver" -p
-    "$racine/tests/sous_wine.sh" --affichage "$prefixe" wineboot >"$dossier/wineboot.log" 2>&1
+    "$racine/tests/sous_wine.sh" --affichage "$prefixe" wineboot >"$dossier/wineboot.log" 2>&1 ||
+      { cat "$dossier/wineboot.log" >&2; exit 1; }
   fi
   # Wine ends the desktop once no program uses it, and a program started
   # later without a display would make it again at 1024x768 (and one started
