@@ -54,8 +54,13 @@ liberer_la_sortie() {
 trap arreter EXIT
 wine() { "$ici/sous_wine.sh" "$prefixe" "$@"; }
 
+# Quiet when it works; what it said when it fails.
+journal="$monde/wine.log"
+en_silence() { "$@" >"$journal" 2>&1 || { echo "Échec de : $*" >&2; cat "$journal" >&2; return 1; }; }
+
 mkdir -p "$prefixe"
-wine wineboot >/dev/null 2>&1
+# A first boot fails now and then without a reason it shows: tried once more.
+en_silence wine wineboot || en_silence wine wineboot
 
 c="$prefixe/drive_c"
 mkdir -p "$monde/disque_d"
@@ -63,10 +68,11 @@ ln -s "$monde/disque_d" "$prefixe/dosdevices/d:"
 "$monde_croise" "$c" "$monde/disque_d"
 travail="$c/travail"
 
-# The registry as Wine itself writes it: its server saves system.reg when it ends.
-wine reg add 'HKLM\SOFTWARE\WOW6432Node\Valve\Steam' /v InstallPath /t REG_SZ \
-  /d 'C:\Program Files (x86)\Steam' /f >/dev/null 2>&1
-WINEPREFIX="$prefixe" /usr/lib/wine/wineserver -k
+# The registry as Wine itself writes it: its server saves system.reg when it
+# ends (it may have ended already, a few seconds after its last program).
+en_silence wine reg add 'HKLM\SOFTWARE\WOW6432Node\Valve\Steam' /v InstallPath /t REG_SZ \
+  /d 'C:\Program Files (x86)\Steam' /f
+WINEPREFIX="$prefixe" /usr/lib/wine/wineserver -k 2>/dev/null || true
 WINEPREFIX="$prefixe" /usr/lib/wine/wineserver -w
 
 cd "$travail"
