@@ -77,7 +77,7 @@ class UnitesUtf16 {
     const auto c = static_cast<unsigned char>(reste_[0]);
     if (c < 0x80) {
       reste_.remove_prefix(1);
-      return static_cast<char16_t>(majuscules_ && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      return majuscules_ ? majuscule_windows(c) : c;
     }
     const std::size_t longueur = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
     std::uint32_t point = c & (0x7F >> longueur);
@@ -106,8 +106,7 @@ int comparer_unites(std::string_view a, std::string_view b, bool majuscules) {
   for (const std::size_t n = std::min(a.size(), b.size()); i < n; ++i) {
     const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if ((x | y) >= 0x80) break;
-    const char16_t ux = majuscules && x >= 'a' && x <= 'z' ? x - 'a' + 'A' : x;
-    const char16_t uy = majuscules && y >= 'a' && y <= 'z' ? y - 'a' + 'A' : y;
+    const char16_t ux = majuscules ? majuscule_windows(x) : x, uy = majuscules ? majuscule_windows(y) : y;
     if (ux != uy) return ux < uy ? -1 : 1;
   }
   UnitesUtf16 ua(a.substr(i), majuscules), ub(b.substr(i), majuscules);

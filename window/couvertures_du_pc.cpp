@@ -24,11 +24,11 @@ bool reste_dans_son_dossier(std::string_view fichier) {
 
 }  // namespace
 
-std::optional<std::string_view> couverture_demandee(std::string_view uri, std::string_view base) {
+std::optional<std::string> couverture_demandee(std::string_view uri, std::string_view base) {
   if (!uri.starts_with(base)) return std::nullopt;
   const std::string_view id = uri.substr(base.size());
   if (!est_app_id(id)) return std::nullopt;
-  return id;
+  return std::string(id);
 }
 
 std::optional<ImageLocale> CouverturesDuPc::lire(std::string_view app_id) {

@@ -14,8 +14,9 @@
 
 namespace kestravon {
 
-// N when `uri` is `base` followed by N, 1 to 10 ASCII digits, and nothing else.
-std::optional<std::string_view> couverture_demandee(std::string_view uri, std::string_view base);
+// N when `uri` is `base` followed by N, 1 to 10 ASCII digits, and nothing
+// else. A copy: the request's address may be gone by the time it is read.
+std::optional<std::string> couverture_demandee(std::string_view uri, std::string_view base);
 
 struct ImageLocale {
   std::string octets;

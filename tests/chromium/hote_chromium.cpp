@@ -125,13 +125,12 @@ int servir() {
       pont.page_changee();
     } else if (type == "couverture") {
       const json id = demande.value("id", json());
-      const std::string uri = demande.value("uri", "");  // the app id found is a view into it
-      const auto app_id = couverture_demandee(uri, couvertures_uri);
+      const auto app_id = couverture_demandee(demande.value("uri", ""), couvertures_uri);
       if (!app_id) {
         ecrire({{"type", "couverture"}, {"id", id}, {"statut", 404}});
         continue;
       }
-      lecteur.demander(std::string(*app_id), [&ecrire, id](std::optional<ImageLocale> image) {
+      lecteur.demander(*app_id, [&ecrire, id](std::optional<ImageLocale> image) {
         if (!image) return ecrire({{"type", "couverture"}, {"id", id}, {"statut", 404}});
         ecrire({{"type", "couverture"},
                 {"id", id},

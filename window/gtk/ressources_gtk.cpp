@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "texte/ascii.hpp"
 #include "window/couvertures_du_pc.hpp"
@@ -81,9 +82,9 @@ gboolean repondre_couverture(gpointer donnees) {
 
 // A Steam game's cover, read off the window's thread: the request is
 // answered from it once the image is there.
-void servir_couverture(WebKitURISchemeRequest* requete, LecteurDeCouvertures& couvertures, std::string_view app_id) {
+void servir_couverture(WebKitURISchemeRequest* requete, LecteurDeCouvertures& couvertures, std::string app_id) {
   g_object_ref(requete);
-  couvertures.demander(std::string(app_id), [requete](std::optional<ImageLocale> image) {
+  couvertures.demander(std::move(app_id), [requete](std::optional<ImageLocale> image) {
     g_idle_add_full(G_PRIORITY_DEFAULT, repondre_couverture, new CouvertureLue{requete, std::move(image)}, nullptr);
   });
 }
@@ -92,8 +93,8 @@ void servir(WebKitURISchemeRequest* requete, gpointer donnees) {
   auto& impl = *static_cast<Fenetre::Impl*>(donnees);
   const char* adresse = webkit_uri_scheme_request_get_uri(requete);
   const std::string_view uri = adresse ? adresse : "";
-  if (const auto app_id = couverture_demandee(uri, kCouverturesUriLanceur)) {
-    servir_couverture(requete, impl.couvertures, *app_id);
+  if (auto app_id = couverture_demandee(uri, kCouverturesUriLanceur)) {
+    servir_couverture(requete, impl.couvertures, std::move(*app_id));
     return;
   }
   const FichierDemande fichier = fichier_demande(impl, uri);

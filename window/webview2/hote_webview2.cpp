@@ -289,7 +289,7 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
         const std::uint64_t numero = ++etat_->derniere_couverture;
         etat_->couvertures.emplace(numero, std::move(attente));
         auto poster = configuration_.sur_le_fil_ui;
-        couvertures_.demander(std::string(*app_id), [etat, poster, numero](std::optional<ImageLocale> image) {
+        couvertures_.demander(*app_id, [etat, poster, numero](std::optional<ImageLocale> image) {
           auto lue = std::make_shared<std::optional<ImageLocale>>(std::move(image));
           poster([etat, numero, lue] {
             const auto vivant = etat.lock();
