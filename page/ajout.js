@@ -3,7 +3,6 @@
 import { annoncer, dialogue, element } from './dom.js';
 import { catalogue, jeuAffichable } from './jeux.js';
 import { REPONSES, api } from './programme.js';
-import { CLES } from './stockage.js';
 import { fr } from './typographie.js';
 
 const PROGRAMME_WINDOWS = /\.(exe|bat|cmd|com|lnk|msi)$/i;
@@ -80,7 +79,6 @@ export function ouvrirAjout(cheminDepose) {
           // The stored list could not be read and was set aside: the player must know where it went.
           if (typeof resultat.message === 'string') annoncer(`${ajoute} ${resultat.message}`, true);
           else annoncer(ajoute);
-          localStorage.removeItem(CLES.catalogue);
           document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
         } else {
           const texte = String(resultat && resultat.message);

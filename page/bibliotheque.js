@@ -7,6 +7,7 @@ import { sousWindows } from './chemins.js';
 import { viserLesJeux } from './deplacements.js';
 import { brancherRecherche, brancherVolet, element, icone } from './dom.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
+import { dernierScan } from './programme.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
 import { CLES, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
 import { fr } from './typographie.js';
@@ -123,9 +124,9 @@ export async function initBibliotheque() {
   // At start and coming back, the last catalogue shows at once (with, coming
   // back, its search, sort and filters and the player's place); a scan
   // refreshes it behind.
-  const memo = lireJson(localStorage, CLES.catalogue, null);
+  const memo = await dernierScan();
   const place = lireJson(sessionStorage, CLES.place, null);
-  if (!Array.isArray(memo)) return actualiser();
+  if (!memo) return actualiser();
   jeux = memo.map(jeuAffichable);
   trie = null;
   if (place && typeof place === 'object') {
@@ -140,12 +141,13 @@ export async function initBibliotheque() {
   return apresImage(() => actualiser(true));
 }
 
-// Where the player is in the library: the card in focus (or the first one in
-// view) and how far from the top of the window it is, with the search, sort
-// and filters.
+// Where the player is in the library: the grid's card in focus (or the
+// first one in view) and how far from the top of the window it is, with the
+// search, sort and filters. A card in focus in the recent row is not the
+// grid's: the focus stays where it is.
 function placeDansLaBibliotheque() {
   const cartesVues = [...document.querySelectorAll('.grille .carte')];
-  const active = document.activeElement && document.activeElement.closest && document.activeElement.closest('.carte');
+  const active = document.activeElement?.closest?.('.grille .carte');
   const reperee = active || cartesVues.find((c) => c.getBoundingClientRect().bottom > 0);
   return {
     executable: reperee ? reperee.dataset.executable : null,

@@ -1,8 +1,8 @@
 // The game records as the page uses them: the catalogue, search keys, sort
 // orders, dates of play, a game's folder.
 
-import { api } from './programme.js';
-import { CLES, ecrireJson, historique, lireJson } from './stockage.js';
+import { api, dernierScan } from './programme.js';
+import { CLES, ecrireJson, historique } from './stockage.js';
 
 // Search ignores letter case and accents, as players type: "epopee" finds
 // "Épopée", "okami" finds "Ōkami", "oeuvre" finds "Œuvre".
@@ -54,19 +54,22 @@ export function jeuAffichable(brut) {
     banniere: texte(jeu.banniere),
     temps_de_jeu: texte(jeu.temps_de_jeu) || '0h',
     dernier_lancement: montrable ? jeu.dernier_lancement : 0,
-    // A value no date can show: the game page says so rather than "Jamais".
-    date_inconnue: jeu.dernier_lancement != null && !montrable,
+    // A value no date can show: the game page says so rather than "Jamais"
+    // (also for a record already made here, as the game's page is given).
+    date_inconnue: jeu.date_inconnue === true || (jeu.dernier_lancement != null && !montrable),
   };
 }
 
+// The catalogue: the last scan the window keeps when `forcer` is false and
+// it keeps one, else a scan (which the window keeps for the next pages).
 export async function catalogue(forcer) {
   if (!forcer) {
-    const memo = lireJson(localStorage, CLES.catalogue, null);
-    if (Array.isArray(memo)) return memo.map(jeuAffichable);
+    const memo = await dernierScan();
+    if (memo) return memo.map(jeuAffichable);
   }
   const jeux = await api().scanner_jeux_pc();
-  // A catalogue too large for the storage is not kept, and an older one never stands in for it.
-  if (!ecrireJson(localStorage, CLES.catalogue, jeux)) localStorage.removeItem(CLES.catalogue);
+  // Versions before kept it in localStorage, whose room the player's own data needs.
+  localStorage.removeItem(CLES.ancienCatalogue);
   return (Array.isArray(jeux) ? jeux : []).map(jeuAffichable);
 }
 
@@ -114,3 +117,10 @@ export function dossierDuJeu(executable) {
 }
 
 export const lienDetail = (jeu) => `game-detail.html?executable=${encodeURIComponent(jeu.executable)}`;
+
+// Opens the game's page with the record the card shows: it is drawn from it
+// at once, before any catalogue is read.
+export function ouvrirFiche(jeu) {
+  ecrireJson(sessionStorage, CLES.fiche, jeu);
+  location.href = lienDetail(jeu);
+}

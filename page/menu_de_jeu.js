@@ -1,7 +1,7 @@
 // A game's menu, opened from its card (« … » button, right click, Shift+F10).
 
 import { annoncer } from './dom.js';
-import { lienDetail } from './jeux.js';
+import { ouvrirFiche } from './jeux.js';
 import { jouer, ouvrirDossier } from './lancement.js';
 import { ouvrirMenu } from './menu.js';
 import { basculerFavori, basculerMasque, favoris } from './stockage.js';
@@ -29,7 +29,7 @@ export function ouvrirMenuDeJeu(jeu, position, origine) {
       action: () => basculerFavoriDe(jeu),
     },
     { libelle: 'Ouvrir le dossier', action: () => ouvrirDossier(jeu) },
-    { libelle: 'Voir la fiche', action: () => { location.href = lienDetail(jeu); } },
+    { libelle: 'Voir la fiche', action: () => ouvrirFiche(jeu) },
     {
       libelle: 'Masquer',
       action: () => marquer(jeu, basculerMasque,

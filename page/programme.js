@@ -6,6 +6,17 @@ export const api = () => window.kestravon.api;
 // id, that game's cover. None outside the launcher's window.
 export const adresseDesCouvertures = () => window.kestravon?.couvertures;
 
+// The last catalogue a scan answered, which the window keeps for every page
+// and every start; null when it keeps none (or outside the launcher's window).
+export async function dernierScan() {
+  try {
+    const jeux = await window.kestravon.dernierScan();
+    return Array.isArray(jeux) ? jeux : null;
+  } catch {
+    return null;
+  }
+}
+
 // The program's answers that the page acts on, word for word as the program
 // gives them: every other text is shown as it comes.
 export const REPONSES = Object.freeze({

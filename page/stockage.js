@@ -1,10 +1,11 @@
 // What the page keeps itself, in localStorage: settings, favourites, hidden
-// games, history.
+// games, history (the window keeps the last catalogue).
 
 import { DENSITES, TRIS, estUnChoix } from './choix.js';
 
 export const CLES = {
-  catalogue: 'kestravon.catalogue',  // the last scan: shown at once at start and by the other pages
+  ancienCatalogue: 'kestravon.catalogue',  // the last scan, where versions before kept it
+  fiche: 'kestravon.fiche',  // sessionStorage: the record the game's page was opened with
   place: 'kestravon.place',  // sessionStorage: where the player was in the library, to come back to
   precedente: 'kestravon.precedente',  // sessionStorage: the path of the page shown before this one
   favoris: 'kestravon.favoris',

@@ -189,6 +189,10 @@ void nettoyer_temporaires(std::string_view chemin);
 // is there already: then returns false and touches nothing.
 bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu);
 
+// Removes the file at `chemin` (a link itself, not its target); nothing
+// there is no failure. Throws Erreur when it cannot be removed.
+void supprimer(std::string_view chemin);
+
 // Gives the file `chemin` really names (at the end of its links) the name
 // `nom`, in its own folder, without copying a byte (a file too large to
 // copy). Returns false, touching nothing, when `nom` is taken there. The

@@ -16,6 +16,7 @@
 #include "tests/fichiers_steam.hpp"
 #include "tests/gestionnaire_de_fenetres.hpp"
 #include "tests/monde.hpp"
+#include "window/dernier_scan.hpp"
 
 namespace kestravon {
 namespace {
@@ -47,6 +48,15 @@ class PageTest : public test::TestDeFenetre {
     ouvrir("settings.html");
     executer("localStorage.clear(); sessionStorage.clear();");
     fenetre_.reset();
+    garder_catalogue(nullptr);
+  }
+  // Puts `jeux` where the window keeps the last catalogue (null: none), as
+  // the last scan of a window before would have left it.
+  static void garder_catalogue(const json& jeux) {
+    const std::string fichier = std::string(g_get_user_data_dir()) + "/kestravon/" + kFichierDernierScan;
+    std::error_code ignore;
+    fs::remove(fichier, ignore);
+    if (!jeux.is_null()) test::Monde::ecrire(fichier, jeux.dump());
   }
   void stocker_jeux_perso(const std::vector<std::pair<std::string, std::string>>& jeux) {
     json liste = json::array();
@@ -626,6 +636,40 @@ TEST_F(PageTest, LeRetourRetrouveLaPlaceEtLeFocus) {
                             jeu_40 + ".getBoundingClientRect().top - " + std::to_string(haut_filtre) + ") < 2"));
 }
 
+// A game's page is drawn from the record its card showed, with no catalogue
+// read or scan first; the catalogue the window keeps then brings it up to
+// date. A game no catalogue holds any more still shows as its card did.
+TEST_F(PageTest, LaFicheSeDessineDuJeuDeSaCarte) {
+  ouvrir();
+  ASSERT_TRUE(attendre_cartes(4));
+  const std::string portal = evaluer(carte("Portal 2") + ".dataset.executable");
+  const struct {
+    const char* nom;
+    std::string executable;
+    const char* montre;  // the name the page ends on
+    const char* temps;
+  } cas[] = {
+      {"Portal 1", portal, "Portal 2", "12,0"},
+      {"Disparu", R"(C:\Disparu\disparu.exe)", "Disparu", "3,0"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const json carte_montree = {{"nom", c.nom},   {"plateforme", "Steam"},  {"executable", c.executable},
+                                {"banniere", ""}, {"temps_de_jeu", "3.0h"}, {"dernier_lancement", 0}};
+    executer("sessionStorage.setItem('kestravon.fiche', " + json(carte_montree.dump()).dump() +
+             "); location.href = 'game-detail.html?executable=' + encodeURIComponent(" + json(c.executable).dump() +
+             ");");
+    attendre_page("game-detail.html");
+    EXPECT_TRUE(attendre_vrai("document.getElementById('fiche-nom').textContent === " + json(c.montre).dump()));
+    EXPECT_TRUE(
+        attendre_vrai("document.getElementById('fiche-temps').textContent.startsWith(" + json(c.temps).dump() + ")"))
+        << evaluer("document.getElementById('fiche-temps').textContent");
+    EXPECT_EQ(evaluer("document.getElementById('etat').textContent"), "");
+    executer("history.back();");
+    attendre_page("index.html");
+  }
+}
+
 // The game page's own "← Bibliothèque" and the mouse's back button go back,
 // as Backspace does: to the library kept in the engine's page cache, with
 // no new entry in the history; forward comes back to the game.
@@ -742,12 +786,11 @@ TEST_F(PageTest, ValeursQueLaPageNePeutPasMontrer) {
   json liste = json::parse(test::Monde::lire(monde_.travail() + "/jeux_perso.json"));
   liste[0]["dernier_lancement"] = 1e308;
   test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
+  const json fantome = {{"nom", "Fantôme"}, {"plateforme", "Steam"}, {"executable", R"(C:\f.exe)"},
+                        {"banniere", ""},   {"temps_de_jeu", "0h"},  {"dernier_lancement", 0}};
+  garder_catalogue({fantome, fantome, fantome});
   ouvrir("settings.html");
-  executer(
-      "const j = {nom: 'Fantôme', plateforme: 'Steam', executable: 'C:\\\\f.exe', banniere: '',"
-      " temps_de_jeu: '0h', dernier_lancement: 0};"
-      " localStorage.setItem('kestravon.catalogue', JSON.stringify([j, j, j]));"
-      " localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));");
+  executer("localStorage.setItem('kestravon.historique', JSON.stringify([{executable: 'C:\\\\f.exe', date: 1e300}]));");
   ouvrir();
   ASSERT_TRUE(attendre_vrai("document.getElementById('etat').textContent === '4 jeux'"));
   EXPECT_TRUE(attendre_cartes(4)) << evaluer("document.querySelectorAll('#jeux .carte').length");

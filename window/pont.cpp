@@ -8,6 +8,7 @@
 
 #include "catalogue/jeux_perso.hpp"
 #include "texte/profondeur_json.hpp"
+#include "window/script_api.hpp"
 
 namespace kestravon {
 
@@ -99,7 +100,8 @@ std::string message_de_reponse(std::string_view requete, const ReponsePont& repo
   return message + R"(,"resultat":)" + reponse.texte + "}";
 }
 
-Pont::Pont(const LauncherAPI& api) : api_(api), travailleur_([this] { travailler(); }) {}
+Pont::Pont(const LauncherAPI& api, std::string fichier_du_dernier_scan)
+    : api_(api), dernier_(std::move(fichier_du_dernier_scan)), travailleur_([this] { travailler(); }) {}
 
 Pont::~Pont() {
   {
@@ -117,6 +119,11 @@ void Pont::recevoir(std::string requete, Livraison livraison) {
   const json appel = lire_appel(requete);
   const auto operation = appel.is_object() ? appel.find("operation") : appel.end();
   const bool nommee = operation != appel.end() && operation->is_string();
+  if (nommee && operation->get_ref<const std::string&>() == kOperationDernierScan) {
+    const auto catalogue = dernier_.texte();
+    livraison({.texte = catalogue ? *catalogue : "null"});
+    return;
+  }
   Appel nouveau{.requete = std::move(requete),
                 .operation = nommee ? operation->get<std::string>() : std::string(),
                 .destinataires = {}};
@@ -168,6 +175,7 @@ void Pont::ajouter(Appel appel) {
 }
 
 void Pont::travailler() {
+  dernier_.texte();  // read from its file now, before the page asks for it
   for (;;) {
     Appel appel;
     std::stop_token arret;
@@ -187,8 +195,12 @@ void Pont::travailler() {
       ReponsePont reponse = repondre(appel, arret);
       // A scan stopped: the pages it was for are gone, and a catalogue cut short must reach none.
       if (appel.operation != kScan || !arret.stop_requested()) {
+        const bool catalogue = appel.operation == kScan && !reponse.refus;
+        auto garde = catalogue ? std::make_shared<const std::string>(reponse.texte) : nullptr;
         for (std::size_t i = 0; i + 1 < appel.destinataires.size(); ++i) appel.destinataires[i].livraison(reponse);
         appel.destinataires.back().livraison(std::move(reponse));
+        // Written once the pages have their answer.
+        if (garde) dernier_.garder(std::move(garde));
       }
     } else {
       const auto liste = platform::empreinte(kConfigPath);
@@ -210,7 +222,11 @@ ReponsePont Pont::repondre(const Appel& appel, std::stop_token arret) {
       return std::move(anticipe.reponse);
     }
   }
-  return traiter_appel(api_, appel.requete, std::move(arret));
+  ReponsePont reponse = traiter_appel(api_, appel.requete, std::move(arret));
+  // The list may have changed: the catalogue kept no longer holds it, and
+  // the pages that draw from it before a scan must not show it.
+  if (appel.operation == kAjout) dernier_.oublier();
+  return reponse;
 }
 
 }  // namespace kestravon

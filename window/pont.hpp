@@ -22,6 +22,7 @@
 
 #include "launcher/launcher_api.hpp"
 #include "platform/platform.hpp"
+#include "window/dernier_scan.hpp"
 
 namespace kestravon {
 
@@ -59,8 +60,10 @@ class Pont {
   // its UI thread from there. Must not throw.
   using Livraison = std::function<void(ReponsePont)>;
 
-  // `api` must outlive the bridge.
-  explicit Pont(const LauncherAPI& api);
+  // `api` must outlive the bridge. Each scan's catalogue is kept at
+  // `fichier_du_dernier_scan` (in memory only when it is empty) and handed
+  // to the page at once when it asks for it, before any scan.
+  explicit Pont(const LauncherAPI& api, std::string fichier_du_dernier_scan = {});
   // Closing: runs the adds already received (the player asked for them, and
   // one under way is never cut short); drops the other calls and stops a
   // scan under way, which nobody waits for any more.
@@ -71,7 +74,9 @@ class Pont {
   // Queues a call from the page; returns at once. A scan asked for while
   // another is waiting, last in the queue, joins it: one scan answers both
   // (the pages left and come back to each ask for one, and would otherwise
-  // wait behind each other's).
+  // wait behind each other's). The last catalogue kept is no operation of
+  // the launcher's: asked for, it is answered at once, on this thread, never
+  // behind a scan (null when none is kept).
   void recevoir(std::string requete, Livraison livraison);
 
   // The view shows a new page (another, or the same again): the calls of
@@ -120,6 +125,7 @@ class Pont {
   std::vector<std::uint64_t> en_cours_;    // the pages the scan under way answers
   std::optional<std::stop_source> arret_;  // that scan's, while it runs
   std::optional<ScanAnticipe> anticipe_;   // the worker's own
+  DernierScan dernier_;                    // the last catalogue a scan answered
   std::thread travailleur_;                // last: started once the rest is ready
 };
 

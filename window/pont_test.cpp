@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -329,6 +330,53 @@ TEST_F(PontTest, LeScanAnticipeRepondAuPremierScanTantQuIlEstAJour) {
     EXPECT_EQ(jeux_listes(pont), premier_scan);
     EXPECT_EQ(jeux_listes(pont), apres == Apres::rien ? 0u : 2u);  // used once only
   }
+}
+
+// The last catalogue a scan answered is kept, and handed at once when the
+// page asks for it, even while the worker is busy (a start's scan takes
+// seconds on a large library); the next window finds it in its file; an add
+// through the window drops it.
+TEST_F(PontTest, LeDernierScanEstGardeEtDonneSansAttendre) {
+  const std::string fichier = monde_.travail() + "/dernier-scan.json";
+  constexpr const char* kDernier = R"({"operation":"dernier_scan"})";
+  // The reply, which must come before recevoir returns.
+  const auto dernier = [&](Pont& pont) {
+    std::optional<ReponsePont> reponse;
+    pont.recevoir(kDernier, [&](ReponsePont r) { reponse = std::move(r); });
+    return reponse ? reponse->texte : "pas de réponse sur-le-champ";
+  };
+  const auto scanner = [](Pont& pont) {
+    std::promise<std::string> texte;
+    pont.recevoir(kScan, [&](ReponsePont r) { texte.set_value(std::move(r.texte)); });
+    return texte.get_future().get();
+  };
+  ASSERT_FALSE(traiter_appel(api_, ajout("Un", jeu(1))).refus);
+  std::string catalogue;
+  {
+    Pont pont(api_, fichier);
+    EXPECT_EQ(dernier(pont), "null");  // a first start
+    catalogue = scanner(pont);
+    ASSERT_EQ(json::parse(catalogue).size(), 1u);
+    // The worker held by a call under way: the kept catalogue does not wait for it.
+    std::promise<void> debloquer, au_travail;
+    auto bloque = debloquer.get_future().share();
+    pont.recevoir(kLancementEchoue, [&, bloque](ReponsePont) {
+      au_travail.set_value();
+      bloque.wait();
+    });
+    au_travail.get_future().wait();
+    EXPECT_EQ(dernier(pont), catalogue);
+    debloquer.set_value();
+  }
+  Pont suivant(api_, fichier);
+  EXPECT_EQ(dernier(suivant), catalogue);
+  std::promise<void> ajoute;
+  suivant.recevoir(ajout("Deux", jeu(2)), [&](ReponsePont) { ajoute.set_value(); });
+  ajoute.get_future().wait();
+  EXPECT_EQ(dernier(suivant), "null");
+  EXPECT_FALSE(std::filesystem::exists(fichier));
+  EXPECT_EQ(json::parse(scanner(suivant)).size(), 2u);
+  EXPECT_EQ(json::parse(dernier(suivant)).size(), 2u);
 }
 
 }  // namespace

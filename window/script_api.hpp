@@ -8,9 +8,15 @@
 
 namespace kestravon {
 
+// The call for the last catalogue the window keeps (window.kestravon.dernierScan()):
+// no operation of the launcher's, answered by the bridge at once.
+inline constexpr std::string_view kOperationDernierScan = "dernier_scan";
+
 // `noms_js` is the operations' names as a JavaScript array. `couvertures`
 // is where the window serves the PC's covers (window.kestravon.couvertures:
 // the address of a Steam game's cover is it followed by the app id).
+// window.kestravon.dernierScan() gives the last catalogue the window keeps
+// (null when none is).
 // `transport_js`
 // defines `envoyer(texte)`, which sends one call as JSON text, and
 // `ecouter(recevoir)`, which passes every reply (as an object) to `recevoir`;
@@ -52,7 +58,8 @@ inline std::string script_api(std::string_view noms_js, std::string_view couvert
   for (const nom of )JS" +
          std::string(noms_js) + R"JS() api[nom] = operation(nom);
   Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api), couvertures: ')JS" +
-         std::string(couvertures) + R"JS(' }) });
+         std::string(couvertures) + R"JS(', dernierScan: operation(')JS" + std::string(kOperationDernierScan) +
+         R"JS(') }) });
 })();)JS";
 }
 

@@ -414,6 +414,11 @@ bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   return temporaire.creer();
 }
 
+void supprimer(std::string_view chemin) {
+  const std::string nom(chemin);
+  if (unlink(nom.c_str()) != 0 && errno != ENOENT) echouer("unlink", chemin, errno);
+}
+
 bool renommer_sans_remplacer(std::string_view chemin, std::string_view nom) {
   const FichierReel fichier = fichier_reel(chemin);
   const std::string ancien = fichier.chemin(), nouveau = FichierReel{fichier.dossier, std::string(nom)}.chemin();

@@ -459,6 +459,13 @@ bool ecrire_fichier_nouveau(std::string_view chemin, std::string_view contenu) {
   return temporaire.creer(large);
 }
 
+void supprimer(std::string_view chemin) {
+  const std::wstring large = chemin_ou_echec("DeleteFileW", chemin);
+  if (DeleteFileW(large.c_str())) return;
+  const DWORD erreur = GetLastError();
+  if (erreur != ERROR_FILE_NOT_FOUND && erreur != ERROR_PATH_NOT_FOUND) echouer("DeleteFileW", chemin, erreur);
+}
+
 bool renommer_sans_remplacer(std::string_view chemin, std::string_view nom) {
   const std::wstring ancien = au_bout_des_liens(chemin_ou_echec("MoveFileExW", chemin));
   const auto large_nom = en_utf16(nom);

@@ -187,7 +187,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
 
   Possede<WebKitUserContentManager> contenu(webkit_user_content_manager_new(),
                                             [](WebKitUserContentManager* c) { g_object_unref(c); });
-  connecter_pont(*impl_, contenu.get());
+  connecter_pont(*impl_, contenu.get(), donnees);
   Possede<WebKitSettings> reglages(webkit_settings_new(), [](WebKitSettings* s) { g_object_unref(s); });
   webkit_settings_set_enable_developer_extras(reglages.get(), FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(reglages.get(), FALSE);

@@ -49,7 +49,8 @@ FichierDemande fichier_demande(const Fenetre::Impl& impl, std::string_view uri);
 // engine shows its own page for it), and never calls the program.
 bool est_page_du_lanceur(const Fenetre::Impl& impl, std::string_view uri, bool absente_permise);
 
-// Connects the script bridge of `impl` to its web view's content manager.
-void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu);
+// Connects the script bridge of `impl` to its web view's content manager;
+// the last catalogue is kept in the data folder `donnees`.
+void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu, const std::string& donnees);
 
 }  // namespace kestravon

@@ -82,8 +82,8 @@ WebKitUserScript* script(const std::string& source, const char* monde) {
 
 }  // namespace
 
-void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu) {
-  impl.pont = std::make_unique<Pont>(*impl.api);
+void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu, const std::string& donnees) {
+  impl.pont = std::make_unique<Pont>(*impl.api, donnees + "/" + kFichierDernierScan);
   impl.pont->anticiper_scan();
   const std::string nom(kNomPont);
   const std::string signal = "script-message-with-reply-received::" + nom;

@@ -13,6 +13,7 @@
 
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
+#include "window/dernier_scan.hpp"
 #include "window/webview2/echelle_ecran.hpp"
 #include "window/webview2/message_indisponible.hpp"
 #include "window/zoom.hpp"
@@ -465,7 +466,11 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   ShowWindow(impl.fenetre, SW_SHOWNORMAL);
   UpdateWindow(impl.fenetre);
 
-  impl.pont = std::make_unique<Pont>(api);
+  // The last catalogue is kept beside the window's other data.
+  const auto donnees = dossier_donnees();
+  if (donnees) CreateDirectoryW(donnees->c_str(), nullptr);
+  const auto fichier = donnees ? platform::en_utf8(*donnees + L"\\") : std::nullopt;
+  impl.pont = std::make_unique<Pont>(api, fichier ? *fichier + kFichierDernierScan : std::string());
   impl.pont->anticiper_scan();
   impl.options = options;
   demarrer_webview2(impl, options);
