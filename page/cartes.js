@@ -3,7 +3,7 @@
 import { surAction } from './actions.js';
 import { element, icone } from './dom.js';
 import { GrilleVirtuelle } from './grille.js';
-import { datesDesLancements, dernierePartie, heures, lienDetail } from './jeux.js';
+import { datesDesLancements, dernierePartie, heures, ouvrirFiche } from './jeux.js';
 import { jouer, lancements } from './lancement.js';
 import { ouvrirMenuDeJeu } from './menu_de_jeu.js';
 import { adresseDesCouvertures } from './programme.js';
@@ -43,9 +43,11 @@ export function couverture(jeu) {
     // Each source in turn; the drawn cover when none shows.
     let suivante = 1;
     image.addEventListener('error', () => {
+      image.classList.remove('chargee');
       if (suivante < sources.length) image.src = sources[suivante++];
       else image.remove();
     });
+    image.addEventListener('load', () => image.classList.add('chargee'));
     image.src = sources[0];
     cadre.append(image);
   }
@@ -124,7 +126,7 @@ export function brancherCartes() {
     clearTimeout(minuteries.get(selection));
     const jeu = jeuDe(selection);
     minuteries.set(selection,
-      setTimeout(() => { location.href = lienDetail(jeu); }, e.detail === 1 ? DELAI_DOUBLE_CLIC : 0));
+      setTimeout(() => ouvrirFiche(jeu), e.detail === 1 ? DELAI_DOUBLE_CLIC : 0));
   });
   surAction('jouer-carte', (bouton) => jouer(jeuDe(bouton)));
   surAction('menu-carte', (plus) => {
@@ -148,7 +150,7 @@ export function brancherCartes() {
     } else if (e.key === ' ' || e.key === 'i') {
       e.preventDefault();
       clearTimeout(minuteries.get(selection));
-      location.href = lienDetail(jeuDe(selection));
+      ouvrirFiche(jeuDe(selection));
     } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
       e.preventDefault();
       const cadre = selection.getBoundingClientRect();
@@ -245,22 +247,43 @@ export function afficherRecents(jeux) {
   // above the grid: the card under the pointer stays where it is.
   const liste = document.getElementById('jeux');
   const rangee = document.getElementById('jeux-recents');
-  const enFocus = rangee.contains(document.activeElement) ? document.activeElement.closest('.carte') : null;
+  const enFocus = rangee.contains(document.activeElement) ? document.activeElement : null;
   const hautAvant = nombreDeRecents === 0 && recents.length > 0 ? liste.getBoundingClientRect().top : null;
   nombreDeRecents = recents.length;
   section.hidden = recents.length === 0;
   // Kept by what they show, like the grid's: a refresh does not make them again.
   const avant = cartesRecentes;
   cartesRecentes = new Map();
-  rangee.replaceChildren(...recents.map((jeu) => {
+  const cartes = recents.map((jeu) => {
     const quand = datePartie(dernierePartie(jeu, dates));
     const cle = cleDeCarte(jeu) + quand;
     const carte = avant.get(cle) ?? carteJeu(jeu, favorisAffiches.has(jeu.executable), [quand]);
     cartesRecentes.set(cle, carte);
     return carte;
-  }));
+  });
+  // The same cards in the same order stay in place: taken out and put back,
+  // the one in focus would lose it.
+  const memes = cartes.length === rangee.children.length && cartes.every((c, i) => c === rangee.children[i]);
+  if (!memes) rangee.replaceChildren(...cartes);
   garderUnArret(rangee);
-  // A card made again (it shows a new favourite mark) takes the focus over.
-  if (enFocus && !enFocus.isConnected) rangee.querySelector('.selection[tabindex="0"]')?.focus({ preventScroll: true });
+  // A card made again (it shows a new favourite mark) takes the focus over;
+  // one moved keeps it.
+  if (enFocus && document.activeElement !== enFocus) {
+    (enFocus.isConnected ? enFocus : rangee.querySelector('.selection[tabindex="0"]'))?.focus({ preventScroll: true });
+  }
   if (hautAvant !== null) window.scrollBy(0, liste.getBoundingClientRect().top - hautAvant);
+  suivreLaFinDeLaRangee(rangee);
+}
+
+// A row longer than the window fades out at its right edge rather than end
+// on a card cut in two; scrolled to its end, it ends on its last card.
+const rangeesSuivies = new WeakSet();
+function suivreLaFinDeLaRangee(rangee) {
+  const marquer = () => rangee.classList.toggle('suite-a-droite',
+    rangee.scrollLeft + rangee.clientWidth < rangee.scrollWidth - 1);
+  marquer();
+  if (rangeesSuivies.has(rangee)) return;
+  rangeesSuivies.add(rangee);
+  rangee.addEventListener('scroll', marquer, { passive: true });
+  new ResizeObserver(marquer).observe(rangee);
 }
