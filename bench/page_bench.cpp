@@ -1,19 +1,22 @@
-// The library page as a player feels it, in the real window on a synthetic
-// world of 2,000 Steam games (and on an empty one for comparison):
-//   - process start to the first cards painted, against process start to the
-//     empty library painted (goal: a ratio of at most 1.2);
-//   - search, from a key sent to the window to the new list painted (goal:
-//     under 50 ms);
+// The library page as a player feels it, in the real window on synthetic
+// worlds of 2,000 and 40,000 Steam games (and on an empty one for comparison):
+//   - process start to the first cards painted, on a first start and on the
+//     next one (which draws from the catalogue the window kept), against the
+//     empty library's;
+//   - search, from a key sent to the window to the new list painted;
 //   - back from a game's page to the cards painted, by each road (Backspace,
-//     Alt+Left, the mouse's back button, the page's own link; goal: under
-//     100 ms), and whether the scroll position came back;
-//   - refresh time and web-process memory after 1 and after 20 refreshes
-//     (goal: within 10 % of each other), and the whole launcher's memory
-//     (Pss of the launcher and its web-engine processes).
+//     Alt+Left, the mouse's back button, the page's own link), and whether
+//     the scroll position came back;
+//   - a game's page, from the click on its card to its game painted;
+//   - the longest time between two frames while Page Down is held, then End,
+//     and while a refresh runs;
+//   - refresh time, and the whole launcher's memory (Pss of the launcher and
+//     its web-engine processes) after 1, 5, 20 and 40 refreshes.
+// The goals are printed beside the figures.
 // Each window runs in a child process of its own, so that start-up is a real
 // process start and memory is the launcher's alone. Needs a display
 // (scripts/bench.sh gives it Xvfb).
-// Usage: bench_page [UI_FOLDER]   (default: the source tree's ui/)
+// Usage: bench_page [UI_FOLDER [GAME_COUNTS]]   (default: the source tree's ui/, and 0,2000,40000)
 #include <gtk/gtk.h>
 #include <unistd.h>
 
@@ -255,26 +258,62 @@ int session(const std::string& ui) {
     }
   }
 
-  // Refreshes, each timed from the click to the list painted.
-  std::vector<double> actualisations;
-  Memoire apres_une, apres_vingt;
-  for (int i = 1; i <= 20; ++i) {
+  // A game's page: from the click on its card to its game painted, five
+  // times from the middle of the list.
+  std::vector<double> fiches;
+  for (int fois = 0; fois < 5; ++fois) {
+    f.evaluer("window.scrollTo(0, 3000 + 900 * " + std::to_string(fois) + "), 0");
+    tourner(300);
+    const double envoi = maintenant_ms();
+    f.evaluer(
+        "[...document.querySelectorAll('.grille .carte')].find((c) => c.getBoundingClientRect().top > 100)"
+        ".querySelector('.selection').click(), 0");
+    const double peint =
+        f.attendre_temps_ou_echouer("location.pathname.endsWith('game-detail.html') && window.__bench.fiche", envoi);
+    fiches.push_back(peint - envoi);
+    tourner(300);
+    f.evaluer("history.back(), 0");
+    f.attendre_temps_ou_echouer("location.pathname.endsWith('index.html') && window.__bench.affiche", peint);
+    tourner(1500);
+  }
+
+  // Scrolling as a player holds Page Down (the key repeating every 33 ms),
+  // then End: the longest time between two frames.
+  f.evaluer("document.activeElement.blur(), window.scrollTo(0, 0), 0");
+  gtk_widget_grab_focus(vue);
+  tourner(500);
+  f.evaluer("window.__bench.ecarts.debut(), 0");
+  for (int i = 0; i < 30; ++i) {
+    kestravon::test::appuyer_touche(vue, GDK_KEY_Page_Down);
+    tourner(33);
+  }
+  kestravon::test::appuyer_touche(vue, GDK_KEY_End);
+  tourner(1000);
+  const double ecart_defilement = f.nombre("window.__bench.ecarts.fin()");
+  f.evaluer("window.scrollTo(0, 0), 0");
+  tourner(500);
+
+  // Refreshes, each timed from the click to the list painted, with the
+  // longest time between two frames while it ran.
+  std::vector<double> actualisations, ecarts_actualisation;
+  std::vector<std::pair<int, Memoire>> memoires;
+  for (int i = 1; i <= 40; ++i) {
+    f.evaluer("window.__bench.ecarts.debut(), 0");
     const double envoi = maintenant_ms();
     f.evaluer("document.querySelector('[data-action=\"actualiser\"]').click(), 0");
     const double peint = f.attendre_temps_ou_echouer("window.__bench.actualisations.at(-1)", envoi);
     actualisations.push_back(peint - envoi);
+    ecarts_actualisation.push_back(f.nombre("window.__bench.ecarts.fin()"));
     tourner(300);
-    if (i == 1 || i == 20) {
+    if (i == 1 || i == 5 || i == 20 || i == 40) {
       tourner(2000);
-      (i == 1 ? apres_une : apres_vingt) = memoire();
+      memoires.emplace_back(i, memoire());
     }
   }
 
   std::printf("bibliothèque : %s\n", etat.c_str());
-  std::printf(
-      "recherche, touche → liste peinte   médiane %.0f ms, 95e centile %.0f ms, max %.0f ms (%zu touches ; "
-      "objectif < 50 ms)\n",
-      mediane(recherche), centile(recherche, 0.95), centile(recherche, 1.0), recherche.size());
+  std::printf("recherche, touche → liste peinte   médiane %.0f ms, 95e centile %.0f ms, max %.0f ms (%zu touches)\n",
+              mediane(recherche), centile(recherche, 0.95), centile(recherche, 1.0), recherche.size());
   for (const Chemin& chemin : chemins) {
     if (chemin.temps.empty()) {
       std::printf("retour par %s  sans effet (%d fois sur %d)\n", chemin.nom, chemin.manques, chemin.manques);
@@ -285,12 +324,19 @@ int session(const std::string& ui) {
         "position retrouvée %d fois sur 3\n",
         chemin.nom, mediane(chemin.temps), centile(chemin.temps, 1.0), chemin.manques, chemin.positions_retrouvees);
   }
-  std::printf("actualisation                      1re %.0f ms, 20e %.0f ms, médiane %.0f ms\n", actualisations.front(),
-              actualisations.back(), mediane(actualisations));
-  std::printf("processus web (Pss)                après 1 actualisation %.0f Mo, après 20 : %.0f Mo\n", apres_une.web,
-              apres_vingt.web);
-  std::printf("lanceur entier (Pss)               après 1 actualisation %.0f Mo, après 20 : %.0f Mo\n", apres_une.tout,
-              apres_vingt.tout);
+  std::printf("fiche d'un jeu, clic → jeu peint     médiane %.0f ms, max %.0f ms (objectif ≤ 200 ms)\n",
+              mediane(fiches), centile(fiches, 1.0));
+  std::printf("défilement (Page suivante tenue, Fin)  plus long écart entre deux images %.0f ms (objectif ≤ 100 ms)\n",
+              ecart_defilement);
+  std::printf(
+      "actualisation                      1re %.0f ms, 40e %.0f ms, médiane %.0f ms ; plus long écart entre deux "
+      "images pendant l'une d'elles : médiane %.0f ms, max %.0f ms (objectif ≤ 100 ms)\n",
+      actualisations.front(), actualisations.back(), mediane(actualisations), mediane(ecarts_actualisation),
+      centile(ecarts_actualisation, 1.0));
+  for (const auto& [n, m] : memoires) {
+    std::printf("mémoire après %2d actualisations      lanceur entier (Pss) %.0f Mo, dont processus web %.0f Mo\n", n,
+                m.tout, m.web);
+  }
   return 0;
 }
 
@@ -318,67 +364,98 @@ kestravon::test::Execution enfant(const std::string& soi, const std::string& mod
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demarrage") return demarrage(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "session") return session(argv[2]);
-  if (argc > 2) {
-    std::fprintf(stderr, "usage : bench_page [DOSSIER_UI]\n");
+  if (argc > 3) {
+    std::fprintf(stderr, "usage : bench_page [DOSSIER_UI [NOMBRES_DE_JEUX]]   (par défaut : 0,2000,40000)\n");
     return 2;
   }
-  const std::string ui = fs::absolute(argc == 2 ? argv[1] : KESTRAVON_UI_SOURCE);
+  const std::string ui = fs::absolute(argc >= 2 ? argv[1] : KESTRAVON_UI_SOURCE);
+  std::vector<int> demandees;
+  std::istringstream tailles(argc == 3 ? argv[2] : "0,2000,40000");
+  for (std::string taille; std::getline(tailles, taille, ',');) demandees.push_back(std::atoi(taille.c_str()));
   const std::string soi = fs::read_symlink("/proc/self/exe");
   const std::string tmp = fs::temp_directory_path().string();
 
-  kestravon::bench::ParametresMonde grand;
-  grand.fichiers_par_jeu = 2;
-  grand.profondeur = 0;
-  kestravon::bench::ParametresMonde vide;
-  vide.jeux = 0;
-  vide.utilisateurs = 0;
-  const auto monde_grand = kestravon::bench::generer_monde(grand, tmp);
-  const auto monde_vide = kestravon::bench::generer_monde(vide, tmp);
+  // An empty library, a large one, and a collector's.
+  struct Bibliotheque {
+    int jeux;
+    const char* objectifs;  // the session's, printed before it
+    kestravon::bench::Monde monde{};
+    std::vector<double> premier{}, suivant{}, pss{}, lanceur{}, web{};
+  };
+  Bibliotheque bibliotheques[] = {
+      {0, nullptr},
+      {2000, "démarrage ≤ 1,2 × vide, touche < 50 ms, retour < 100 ms, ≤ 250 Mo après 20 actualisations"},
+      {40000,
+       "démarrage suivant ≤ 1 s, fiche ≤ 200 ms, touche < 100 ms, ≤ 300 Mo après 20 actualisations et rien de plus "
+       "de la 5e à la 40e, aucun écart entre deux images > 100 ms"},
+  };
+  for (Bibliotheque& b : bibliotheques) {
+    if (std::find(demandees.begin(), demandees.end(), b.jeux) == demandees.end()) b.jeux = -1;
+  }
+  for (Bibliotheque& b : bibliotheques) {
+    if (b.jeux < 0) continue;
+    kestravon::bench::ParametresMonde p;
+    p.jeux = b.jeux;
+    p.fichiers_par_jeu = 2;
+    p.profondeur = 0;
+    if (b.jeux == 0) p.utilisateurs = 0;
+    b.monde = kestravon::bench::generer_monde(p, tmp);
+  }
 
   std::printf("page : %s\n", ui.c_str());
-  // First start (nothing stored by the page), then the next one.
-  struct Demarrages {
-    std::vector<double> premier, suivant, pss, lanceur, web;
-  } grand_monde, monde_sans_jeu;
+  // First start (nothing kept from a run before), then the next one.
   for (int essai = 0; essai < 5; ++essai) {
-    for (auto* m : {&monde_grand, &monde_vide}) {
-      Demarrages& d = m == &monde_grand ? grand_monde : monde_sans_jeu;
+    for (Bibliotheque& b : bibliotheques) {
+      if (b.jeux < 0) continue;
       for (const bool garder : {false, true}) {
-        const auto s = enfant(soi, "demarrage", ui, *m, garder);
+        const auto s = enfant(soi, "demarrage", ui, b.monde, garder);
         double ms = 0, pss = 0, lanceur = 0, web = 0;
         if (s.code != 0 || std::sscanf(s.sortie.c_str(), "%lf %lf %lf %lf", &ms, &pss, &lanceur, &web) != 4) {
           std::fprintf(stderr, "démarrage en échec (%d) : %s%s\n", s.code, s.sortie.c_str(), s.erreurs.c_str());
           return 1;
         }
-        (garder ? d.suivant : d.premier).push_back(ms);
+        (garder ? b.suivant : b.premier).push_back(ms);
         if (garder) {
-          d.pss.push_back(pss);
-          d.lanceur.push_back(lanceur);
-          d.web.push_back(web);
+          b.pss.push_back(pss);
+          b.lanceur.push_back(lanceur);
+          b.web.push_back(web);
         }
       }
     }
   }
-  std::printf("démarrage → cartes peintes (%d jeux)     premier %.0f ms, suivant %.0f ms (médianes de 5)\n", grand.jeux,
-              mediane(grand_monde.premier), mediane(grand_monde.suivant));
-  std::printf("démarrage → bibliothèque vide peinte    premier %.0f ms, suivant %.0f ms\n",
-              mediane(monde_sans_jeu.premier), mediane(monde_sans_jeu.suivant));
-  std::printf("rapport                                 premier %.2f, suivant %.2f (objectif ≤ 1,2)\n",
-              mediane(grand_monde.premier) / mediane(monde_sans_jeu.premier),
-              mediane(grand_monde.suivant) / mediane(monde_sans_jeu.suivant));
-  for (const auto* d : {&grand_monde, &monde_sans_jeu}) {
+  const Bibliotheque& vide = bibliotheques[0];
+  for (const Bibliotheque& b : bibliotheques) {
+    if (b.jeux < 0) continue;
+    std::printf("démarrage → cartes peintes (%5d jeux)   premier %.0f ms, suivant %.0f ms (médianes de 5)", b.jeux,
+                mediane(b.premier), mediane(b.suivant));
+    if (&b != &vide && vide.jeux == 0) {
+      std::printf(" ; rapport au vide : premier %.2f, suivant %.2f", mediane(b.premier) / mediane(vide.premier),
+                  mediane(b.suivant) / mediane(vide.suivant));
+    }
+    std::printf("\n");
+  }
+  for (const Bibliotheque& b : bibliotheques) {
+    if (b.jeux < 0) continue;
     std::printf(
-        "lanceur entier (Pss), 2 s après le démarrage, %s  %.0f Mo : lanceur %.0f, processus web %.0f, "
+        "lanceur entier (Pss), 2 s après le démarrage, %5d jeux  %.0f Mo : lanceur %.0f, processus web %.0f, "
         "autres %.0f\n",
-        d == &grand_monde ? "2000 jeux" : "sans jeu ", mediane(d->pss), mediane(d->lanceur), mediane(d->web),
-        mediane(d->pss) - mediane(d->lanceur) - mediane(d->web));
+        b.jeux, mediane(b.pss), mediane(b.lanceur), mediane(b.web),
+        mediane(b.pss) - mediane(b.lanceur) - mediane(b.web));
   }
   std::fflush(stdout);
-  const auto s = enfant(soi, "session", ui, monde_grand);
-  std::fputs(s.sortie.c_str(), stdout);
-  std::fputs(s.erreurs.c_str(), stderr);
+  int code = 0;
+  for (const Bibliotheque& b : bibliotheques) {
+    if (!b.objectifs || b.jeux < 0) continue;
+    std::printf("\n— %d jeux (objectifs : %s)\n", b.jeux, b.objectifs);
+    std::fflush(stdout);
+    const auto s = enfant(soi, "session", ui, b.monde);
+    std::fputs(s.sortie.c_str(), stdout);
+    std::fputs(s.erreurs.c_str(), stderr);
+    if (s.code != 0) code = s.code;
+  }
   std::error_code ignore;
-  fs::remove_all(monde_grand.racine, ignore);
-  fs::remove_all(monde_vide.racine, ignore);
-  return s.code;
+  for (const Bibliotheque& b : bibliotheques) {
+    if (!b.monde.racine.empty()) fs::remove_all(b.monde.racine, ignore);
+  }
+  return code;
 }
