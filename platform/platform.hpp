@@ -238,6 +238,10 @@ bool ecrire_flux_standard(FluxStandard flux, std::string_view texte);
 // The absolute current working directory.
 std::string dossier_courant();
 
+// Gives the memory the program freed back to the system, after a large
+// piece of work (a scan of a large library and its reply). Never throws.
+void rendre_la_memoire_liberee();
+
 // Where `chemin` lies in the OS's own terms, for the window's web engine,
 // which never sees Windows path text: the Linux path in the Wine prefix, or
 // the path itself on Windows. nullopt for a text that names nothing (empty).

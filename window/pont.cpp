@@ -202,10 +202,14 @@ void Pont::travailler() {
         // Written once the pages have their answer.
         if (garde) dernier_.garder(std::move(garde));
       }
-    } else {
+    } else if (!dernier_.texte()) {
+      // With a catalogue kept, the page draws from it and asks for its scan
+      // once drawn: a scan now would only slow its start.
       const auto liste = platform::empreinte(kConfigPath);
       anticipe_ = ScanAnticipe{traiter_appel(api_, kAppelDeScan, arret), appel.fin_de_validite, liste};
     }
+    // A large library's scan used and freed many megabytes.
+    if (appel.operation == kScan) platform::rendre_la_memoire_liberee();
     std::lock_guard verrou(verrou_);
     arret_.reset();
     en_cours_.clear();

@@ -85,9 +85,10 @@ class Pont {
   // answers nobody. Call on the thread that calls recevoir.
   void page_changee();
 
-  // Scans the catalogue now, on the worker, while the engine starts: the
-  // page's first call is the library's scan, and the engine takes longer to
-  // start than the scan. The result answers the next scan call if it comes
+  // Scans the catalogue now, on the worker, while the engine starts, unless
+  // a catalogue is kept (the page then draws from it first): the page's
+  // first call is the library's scan, and the engine takes longer to start
+  // than the scan. The result answers the next scan call if it comes
   // within `validite` of this call, no add came before it and the custom
   // list is still as it was when the scan began (another program may add).
   void anticiper_scan(std::chrono::steady_clock::duration validite = std::chrono::seconds(10));

@@ -297,6 +297,7 @@ TEST_F(PontTest, LeScanAnticipeRepondAuPremierScanTantQuIlEstAJour) {
     std::chrono::steady_clock::duration validite;
     Apres apres;
     std::size_t premier_scan;  // one game was listed as the anticipation ran
+    bool catalogue_garde = false;
   };
   const Cas cas[] = {
       // Its game's program removed since: only the anticipation still lists it.
@@ -305,12 +306,17 @@ TEST_F(PontTest, LeScanAnticipeRepondAuPremierScanTantQuIlEstAJour) {
       // An add through the window, or by another launcher, is always in the scan that follows it.
       {"après un ajout", 1h, Apres::ajout_par_le_pont, 2},
       {"après un ajout d'un autre programme", 1h, Apres::ajout_par_un_autre_programme, 2},
+      // The page draws the kept catalogue first: no scan runs ahead of its own.
+      {"un catalogue gardé", 1h, Apres::rien, 0, true},
   };
-  for (const auto& [nom, validite, apres, premier_scan] : cas) {
+  const std::string fichier = monde_.travail() + "/dernier-scan.json";
+  for (const auto& [nom, validite, apres, premier_scan, catalogue_garde] : cas) {
     SCOPED_TRACE(nom);
     std::filesystem::remove(monde_.travail() + "/jeux_perso.json");
+    std::filesystem::remove(fichier);
+    if (catalogue_garde) test::Monde::ecrire(fichier, "[]");
     ASSERT_FALSE(traiter_appel(api_, ajout("Jeu 1", jeu(1))).refus);
-    Pont pont(api_);
+    Pont pont(api_, fichier);
     pont.anticiper_scan(validite);
     // A launch (which fails here) leaves the anticipated scan, and its reply
     // says that the anticipation has run.

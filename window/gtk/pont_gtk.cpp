@@ -2,6 +2,7 @@
 // script messages on the GTK main thread and go to the portable bridge; its
 // replies come back from the worker and are answered on the main thread.
 // Nothing of GTK, WebKit or JavaScriptCore is touched on the worker.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -31,13 +32,21 @@ struct Livraison {
   ReponsePont reponse;
 };
 
+// A reply this large is a large library's catalogue.
+constexpr std::size_t kGrandeReponse = std::size_t{1} << 20;
+
 void repondre(WebKitScriptMessageReply* reponse, const ReponsePont& contenu, JSCContext* contexte) {
   if (contenu.refus) {
     webkit_script_message_reply_return_error_message(reponse, contenu.texte.c_str());
     return;
   }
-  std::unique_ptr<JSCValue, decltype(&g_object_unref)> valeur(jsc_value_new_string(contexte, contenu.texte.c_str()),
-                                                              g_object_unref);
+  // A large library's catalogue is made in a context of its own, dropped
+  // once sent: in the isolated world's, its megabytes would wait for a
+  // collection that this process, running no script, seldom does.
+  std::unique_ptr<JSCContext, decltype(&g_object_unref)> propre(
+      contenu.texte.size() >= kGrandeReponse ? jsc_context_new() : nullptr, g_object_unref);
+  std::unique_ptr<JSCValue, decltype(&g_object_unref)> valeur(
+      jsc_value_new_string(propre ? propre.get() : contexte, contenu.texte.c_str()), g_object_unref);
   webkit_script_message_reply_return_value(reponse, valeur.get());
 }
 
@@ -45,6 +54,10 @@ void repondre(WebKitScriptMessageReply* reponse, const ReponsePont& contenu, JSC
 gboolean livrer(gpointer donnees) {
   std::unique_ptr<Livraison> livraison(static_cast<Livraison*>(donnees));
   repondre(livraison->promesse->reponse, livraison->reponse, livraison->promesse->contexte);
+  const bool grande = livraison->reponse.texte.size() >= kGrandeReponse;
+  livraison.reset();
+  // Its megabytes, copied to the engine and freed here, go back to the system.
+  if (grande) platform::rendre_la_memoire_liberee();
   return G_SOURCE_REMOVE;
 }
 
