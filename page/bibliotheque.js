@@ -12,6 +12,9 @@ import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
 import { CLES, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
 import { fr } from './typographie.js';
 
+// Beyond this many games, a refresh's steps each take a frame of their own.
+const GRANDE_BIBLIOTHEQUE = 5000;
+
 // Runs `f` once the page has painted: a refresh behind never delays what the
 // player sees first.
 const apresImage = (f) => new Promise((fini) => requestAnimationFrame(() => setTimeout(() => fini(f()), 0)));
@@ -69,17 +72,26 @@ export async function initBibliotheque() {
       document.getElementById('etat').textContent = 'Recherche des jeux…';
     }
     try {
-      jeux = await catalogue(true);
+      const nouveaux = await catalogue(true);
+      // A large library's reply took one long task to read: the page draws a
+      // frame before sorting it, and another before showing it, so that it
+      // scrolls and takes keys on the way.
+      const grand = nouveaux.length > GRANDE_BIBLIOTHEQUE;
+      if (grand) await apresImage(() => {});
+      const ordre = tri.value + inverse();
+      const suivant = grand ? trier(nouveaux, tri.value, inverse()) : null;
+      if (grand) await apresImage(() => {});
+      jeux = nouveaux;
+      trie = ordre === tri.value + inverse() ? suivant : null;  // a sort chosen meanwhile is sorted anew
+      const place = enFond ? placeDansLaBibliotheque() : null;
+      afficher();
+      preparerRecherche(jeux);
+      if (place) revenirA(place);
     } finally {
       bouton.disabled = false;
       liste.removeAttribute('aria-busy');
       document.body.classList.remove('chargement');
     }
-    const place = enFond ? placeDansLaBibliotheque() : null;
-    trie = null;
-    afficher();
-    preparerRecherche(jeux);
-    if (place) revenirA(place);
     // How many scans the page has shown: what one behind it changed can be awaited.
     document.body.dataset.actualisations = String(Number(document.body.dataset.actualisations ?? 0) + 1);
   };

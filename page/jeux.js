@@ -23,7 +23,18 @@ export function nomCorrespond(jeu, mots) {
   return clesDeRecherche.get(jeu).includes(mots);
 }
 
-export const preparerRecherche = (jeux) => setTimeout(() => jeux.forEach((jeu) => nomCorrespond(jeu, ' ')), 0);
+// In slices, each a short task: a collector's 40,000 names at once would
+// hold the page for a tenth of a second.
+const TRANCHE_DE_RECHERCHE = 2000;
+
+export function preparerRecherche(jeux) {
+  let i = 0;
+  const tranche = () => {
+    for (const fin = Math.min(jeux.length, i + TRANCHE_DE_RECHERCHE); i < fin; ++i) nomCorrespond(jeux[i], ' ');
+    if (i < jeux.length) setTimeout(tranche, 0);
+  };
+  setTimeout(tranche, 0);
+}
 
 // A last-played value in seconds that a date can show (1e308 cannot).
 const SECONDES_MAX = 8.64e12;  // the last instant a JavaScript date holds
