@@ -17,6 +17,17 @@ export async function dernierScan() {
   }
 }
 
+// Whether the window's data folder still takes a write: the engine writes
+// the page's storage to disk later, and on a full disk loses it without a
+// word. Yes when nobody can tell (outside the launcher's window).
+export async function placePourLesDonnees() {
+  try {
+    return await window.kestravon.placePourLesDonnees() !== false;
+  } catch {
+    return true;
+  }
+}
+
 // The program's answers that the page acts on, word for word as the program
 // gives them: every other text is shown as it comes.
 export const REPONSES = Object.freeze({

@@ -4,7 +4,7 @@ import { surAction } from './actions.js';
 import { DENSITES, TRIS, remplirBoutonsRadio, remplirListe } from './choix.js';
 import { annoncer, element, ligneListe } from './dom.js';
 import { catalogue } from './jeux.js';
-import { CLES, basculerMasque, ecrireJson, masques, reglages } from './stockage.js';
+import { CLES, basculerMasque, garder, masques, reglages } from './stockage.js';
 import { fr } from './typographie.js';
 
 export function initReglages() {
@@ -15,8 +15,7 @@ export function initReglages() {
   formulaire.elements.densite.value = r.densite;
   formulaire.elements.tri.value = r.tri;
   formulaire.addEventListener('change', () => {
-    ecrireJson(localStorage, CLES.reglages,
-      { densite: formulaire.elements.densite.value, tri: formulaire.elements.tri.value });
+    garder(CLES.reglages, { densite: formulaire.elements.densite.value, tri: formulaire.elements.tri.value });
     appliquerDensite();
     annoncer('Réglages enregistrés.');
   });
@@ -33,7 +32,7 @@ export function initReglages() {
         return;
       }
       clearTimeout(minuterie);
-      localStorage.removeItem(cle);
+      garder(cle, undefined);
       bouton.classList.remove('a-confirmer');
       bouton.textContent = libelle;
       annoncer(fait);

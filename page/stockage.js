@@ -2,6 +2,8 @@
 // games, history (the window keeps the last catalogue).
 
 import { DENSITES, TRIS, estUnChoix } from './choix.js';
+import { annoncer } from './dom.js';
+import { placePourLesDonnees } from './programme.js';
 
 export const CLES = {
   ancienCatalogue: 'kestravon.catalogue',  // the last scan, where versions before kept it
@@ -36,6 +38,23 @@ export function ecrireJson(stockage, cle, valeur) {
   }
 }
 
+export const TEXTE_DISQUE_PLEIN = 'Le disque est plein : ce changement sera perdu à la fermeture du lanceur. '
+  + 'Libérez de la place sur le disque, puis refaites-le.';
+
+// What the player changed (a favourite, a hidden game, a setting, a list
+// cleared), kept; when it will not last, the player is told, as for a game
+// added by hand. `valeur` undefined removes the key.
+export function garder(cle, valeur) {
+  let ecrit = true;
+  if (valeur === undefined) localStorage.removeItem(cle); else ecrit = ecrireJson(localStorage, cle, valeur);
+  direPerduSiDisquePlein(ecrit);
+}
+
+async function direPerduSiDisquePlein(ecrit) {
+  if (ecrit && await placePourLesDonnees()) return;
+  annoncer(TEXTE_DISQUE_PLEIN, true);
+}
+
 export function reglages() {
   const r = lireJson(localStorage, CLES.reglages, {});
   return {
@@ -53,7 +72,7 @@ function ensemble(cle) {
 function basculer(cle, executable) {
   const e = ensemble(cle);
   if (e.has(executable)) e.delete(executable); else e.add(executable);
-  ecrireJson(localStorage, cle, [...e]);
+  garder(cle, [...e]);
   return e.has(executable);
 }
 

@@ -1438,6 +1438,66 @@ TEST_F(PageTest, EffacerLesFavorisDemandeConfirmation) {
   EXPECT_EQ(evaluer("localStorage.getItem('kestravon.favoris')"), nullptr);
 }
 
+// On a full disk the engine loses the page's storage at its next write,
+// without a word: each change the player makes asks the window whether its
+// data folder still takes a write, and says so when it does not.
+TEST_F(PageTest, UnChangementQueLeDisquePleinPerdraitEstDit) {
+  // A folder where the window tries its write: it cannot write there, as on a full disk.
+  const std::string essai = std::string(g_get_user_data_dir()) + "/kestravon/essai-d-ecriture";
+  struct Cas {
+    const char* nom;
+    const char* page;
+    const char* action;  // script
+  };
+  const Cas cas[] = {
+      {"un favori", "game-detail.html", "document.querySelector('[data-action=favori]').click()"},
+      {"un jeu masqué", "game-detail.html", "document.querySelector('[data-action=masquer]').click()"},
+      {"un réglage", "settings.html",
+       "const f = document.getElementById('reglages'); f.elements.densite.value = 'large'; "
+       "f.dispatchEvent(new Event('change'));"},
+      {"les favoris effacés", "settings.html",
+       "document.querySelector('[data-action=effacer-favoris]').click(); "
+       "document.querySelector('[data-action=effacer-favoris]').click();"},
+  };
+  // Once the window has answered every call made so far (one at a time, in
+  // order), and the page has acted on its answers: the alert shown or not.
+  const auto alerte_apres_les_reponses = [&] {
+    executer(
+        "window.__repondu = false; window.kestravon.placePourLesDonnees().then(() => "
+        "setTimeout(() => { window.__repondu = true; }, 0));");
+    EXPECT_TRUE(attendre_vrai("window.__repondu"));
+    return evaluer(
+        "document.getElementById('alerte')?.hidden === false ? "
+        "document.querySelector('#alerte .texte-alerte').textContent : null");
+  };
+  for (const bool plein : {false, true}) {
+    ouvrir("settings.html");
+    executer("localStorage.clear();");  // the game hidden before is back
+    fs::remove_all(essai);
+    if (plein) test::Monde::ecrire(essai + "/occupe", "");
+    for (const auto& [nom, page, action] : cas) {
+      SCOPED_TRACE(std::string(nom) + (plein ? ", disque plein" : ""));
+      if (std::string(page) == "game-detail.html") {
+        ouvrir();
+        ASSERT_TRUE(attendre_cartes(4));
+        ouvrir_fiche(carte("Portal 2"));
+      } else {
+        ouvrir(page);
+      }
+      executer(action);
+      const json alerte = alerte_apres_les_reponses();
+      if (plein) {
+        EXPECT_EQ(alerte,
+                  "Le disque est plein : ce changement sera perdu à la fermeture du lanceur. Libérez de la "
+                  "place sur le disque, puis refaites-le.");
+      } else {
+        EXPECT_EQ(alerte, nullptr);
+      }
+    }
+  }
+  fs::remove_all(essai);
+}
+
 // A name or a path holding bidi controls cannot reorder the text around it,
 // the game page shows a path's controls as what they are, and a huge name
 // leaves the alert's close button in view.

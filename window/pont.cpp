@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <span>
 #include <utility>
@@ -55,6 +56,29 @@ json lire_appel(std::string_view requete) {
   return json::parse(requete, nullptr, false);
 }
 
+// Where the window tries a write in the folder that holds `fichier`: a
+// name of its own there, never one the engine or the page uses.
+std::string essai_d_ecriture(std::string_view fichier) {
+  const auto separateur = fichier.find_last_of("/\\");
+  if (separateur == std::string_view::npos) return {};
+  return std::string(fichier.substr(0, separateur + 1)) + "essai-d-ecriture";
+}
+
+// A few of the page's storage pages and their journal: the engine's next
+// write of favourites or settings fits where this one did.
+constexpr std::size_t kTailleEssaiDEcriture = std::size_t{64} << 10;
+
+bool prend_une_ecriture(const std::string& essai) {
+  if (essai.empty()) return true;
+  try {
+    platform::ecrire_fichier_atomique(essai, std::string(kTailleEssaiDEcriture, '\0'));
+    platform::supprimer(essai);
+    return true;
+  } catch (const std::exception&) {
+    return false;  // a full disk, or a folder the window can no longer write
+  }
+}
+
 }  // namespace
 
 std::string noms_des_operations_js() {
@@ -101,7 +125,10 @@ std::string message_de_reponse(std::string_view requete, const ReponsePont& repo
 }
 
 Pont::Pont(const LauncherAPI& api, std::string fichier_du_dernier_scan)
-    : api_(api), dernier_(std::move(fichier_du_dernier_scan)), travailleur_([this] { travailler(); }) {}
+    : api_(api),
+      dernier_(fichier_du_dernier_scan),
+      essai_d_ecriture_(essai_d_ecriture(fichier_du_dernier_scan)),
+      travailleur_([this] { travailler(); }) {}
 
 Pont::~Pont() {
   {
@@ -217,6 +244,11 @@ void Pont::travailler() {
 }
 
 ReponsePont Pont::repondre(const Appel& appel, std::stop_token arret) {
+  // On the worker: a slow disk never holds the window, and the page does not
+  // wait for the answer.
+  if (appel.operation == kOperationPlacePourLesDonnees) {
+    return {.texte = prend_une_ecriture(essai_d_ecriture_) ? "true" : "false"};
+  }
   // A launch leaves the catalogue as it is; any other call uses up the
   // anticipated scan, which an add would make out of date.
   if (anticipe_ && appel.operation != "lancer_jeu") {

@@ -62,7 +62,9 @@ class Pont {
 
   // `api` must outlive the bridge. Each scan's catalogue is kept at
   // `fichier_du_dernier_scan` (in memory only when it is empty) and handed
-  // to the page at once when it asks for it, before any scan.
+  // to the page at once when it asks for it, before any scan. The page asks
+  // whether the folder holding it (the window's data folder) still takes a
+  // write; with no file, the answer is yes.
   explicit Pont(const LauncherAPI& api, std::string fichier_du_dernier_scan = {});
   // Closing: runs the adds already received (the player asked for them, and
   // one under way is never cut short); drops the other calls and stops a
@@ -127,6 +129,7 @@ class Pont {
   std::optional<std::stop_source> arret_;  // that scan's, while it runs
   std::optional<ScanAnticipe> anticipe_;   // the worker's own
   DernierScan dernier_;                    // the last catalogue a scan answered
+  const std::string essai_d_ecriture_;     // beside it; empty: no folder to try
   std::thread travailleur_;                // last: started once the rest is ready
 };
 

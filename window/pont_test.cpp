@@ -3,8 +3,10 @@
 #include "window/pont.hpp"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -383,6 +385,46 @@ TEST_F(PontTest, LeDernierScanEstGardeEtDonneSansAttendre) {
   EXPECT_FALSE(std::filesystem::exists(fichier));
   EXPECT_EQ(json::parse(scanner(suivant)).size(), 2u);
   EXPECT_EQ(json::parse(dernier(suivant)).size(), 2u);
+}
+
+// The page asks whether the window's data folder still takes a write (the
+// engine loses the page's storage on a full disk without a word); the try
+// leaves nothing behind.
+TEST_F(PontTest, LaPageSaitSiLeDossierDesDonneesPrendUneEcriture) {
+  const std::string dossier = monde_.racine() + "/donnees";
+  struct Cas {
+    const char* nom;
+    std::string fichier_du_dernier_scan;
+    std::function<void()> preparer;
+    const char* reponse;
+  };
+  const Cas cas[] = {
+      {"un dossier où écrire", dossier + "/dernier-scan.json", [&] { std::filesystem::create_directories(dossier); },
+       "true"},
+      {"aucun dossier", "", [] {}, "true"},
+      // Where the try is written, a folder: as on a full disk, no write succeeds.
+      {"rien ne s'y écrit", dossier + "/dernier-scan.json",
+       [&] { test::Monde::ecrire(dossier + "/essai-d-ecriture/occupe", ""); }, "false"},
+      {"un dossier disparu", dossier + "/disparu/dernier-scan.json", [] {}, "false"},
+  };
+  for (const auto& [nom, fichier, preparer, reponse] : cas) {
+    SCOPED_TRACE(nom);
+    std::filesystem::remove_all(dossier);
+    preparer();
+    const auto avant = std::filesystem::exists(dossier) ? std::distance(std::filesystem::directory_iterator(dossier),
+                                                                        std::filesystem::directory_iterator())
+                                                        : 0;
+    Pont pont(api_, fichier);
+    std::promise<ReponsePont> r;
+    pont.recevoir(R"({"operation":"place_pour_les_donnees"})", [&](ReponsePont p) { r.set_value(std::move(p)); });
+    const ReponsePont recue = r.get_future().get();
+    EXPECT_FALSE(recue.refus);
+    EXPECT_EQ(recue.texte, reponse);
+    if (std::filesystem::exists(dossier)) {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), std::filesystem::directory_iterator()),
+                avant);
+    }
+  }
 }
 
 }  // namespace

@@ -12,11 +12,17 @@ namespace kestravon {
 // no operation of the launcher's, answered by the bridge at once.
 inline constexpr std::string_view kOperationDernierScan = "dernier_scan";
 
+// The call that asks whether the window's data folder still takes a write
+// (window.kestravon.placePourLesDonnees(), true or false): the engine writes
+// the page's storage to disk later, and on a full disk loses it without a word.
+inline constexpr std::string_view kOperationPlacePourLesDonnees = "place_pour_les_donnees";
+
 // `noms_js` is the operations' names as a JavaScript array. `couvertures`
 // is where the window serves the PC's covers (window.kestravon.couvertures:
 // the address of a Steam game's cover is it followed by the app id).
 // window.kestravon.dernierScan() gives the last catalogue the window keeps
-// (null when none is).
+// (null when none is); window.kestravon.placePourLesDonnees() whether its
+// data folder still takes a write.
 // `transport_js`
 // defines `envoyer(texte)`, which sends one call as JSON text, and
 // `ecouter(recevoir)`, which passes every reply (as an object) to `recevoir`;
@@ -59,7 +65,7 @@ inline std::string script_api(std::string_view noms_js, std::string_view couvert
          std::string(noms_js) + R"JS() api[nom] = operation(nom);
   Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api), couvertures: ')JS" +
          std::string(couvertures) + R"JS(', dernierScan: operation(')JS" + std::string(kOperationDernierScan) +
-         R"JS(') }) });
+         R"JS('), placePourLesDonnees: operation(')JS" + std::string(kOperationPlacePourLesDonnees) + R"JS(') }) });
 })();)JS";
 }
 
