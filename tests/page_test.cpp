@@ -4,9 +4,15 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +22,7 @@
 #include "tests/fichiers_steam.hpp"
 #include "tests/gestionnaire_de_fenetres.hpp"
 #include "tests/monde.hpp"
+#include "tests/monde_de_la_page.hpp"
 #include "window/dernier_scan.hpp"
 
 namespace kestravon {
@@ -28,22 +35,7 @@ class PageTest : public test::TestDeFenetre {
  protected:
   void SetUp() override {
     TestDeFenetre::SetUp();
-    const std::string steam = R"(C:\Steam)";
-    monde_.installer_steam(steam);
-    const std::string steamapps = monde_.drive_c() + "/Steam/steamapps";
-    auto jeu = [&](const std::string& id, const std::string& nom, const std::string& dossier) {
-      test::Monde::ecrire(steamapps + "/appmanifest_" + (id.empty() ? nom : id) + ".acf",
-                          test::texte_manifeste(id, nom, dossier));
-      test::Monde::ecrire(steamapps + "/common/" + dossier + "/" + dossier + ".exe", "MZ");
-    };
-    jeu("620", "Portal 2", "Portal2");
-    jeu("504230", "Celeste", "Celeste");
-    jeu("", "Hades", "Hades");
-    test::Monde::ecrire(monde_.drive_c() + "/Steam/userdata/1/config/localconfig.vdf",
-                        test::texte_localconfig({{"620", "\"Playtime\" \"720\" \"LastPlayed\" \"1700000000\""},
-                                                 {"504230", "\"Playtime\" \"90\" \"LastPlayed\" \"1710000000\""}}));
-    test::Monde::ecrire(monde_.drive_c() + "/Perso/perso.exe", "MZ");
-    stocker_jeux_perso({{"Mon Jeu Perso", R"(C:\Perso\perso.exe)"}});
+    test::ecrire_monde_de_la_page(monde_);
     // The page's storage outlives windows: each test starts from an empty one.
     ouvrir("settings.html");
     executer("localStorage.clear(); sessionStorage.clear();");
@@ -140,12 +132,15 @@ TEST_F(PageTest, CatalogueDansL_OrdreDuScanAvecBannieresEtHeures) {
   EXPECT_EQ(details["Celeste"], "Steam · 1,5\u00A0h");
   EXPECT_EQ(details["Mon Jeu Perso"], "Personnalisé · Jamais joué");
   // Banners lie over a cover drawn from the name: the custom game's banner
-  // (a picture in the record itself) shows; the store's, unreachable here,
-  // leave their drawn covers.
-  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte img.banniere').length === 1"));
-  EXPECT_TRUE(attendre_vrai(
-      "(() => { const i = document.querySelector('#jeux .carte img.banniere'); return i.complete && i.naturalWidth > 0 "
-      "&& i.closest('.carte').textContent.includes('Mon Jeu Perso'); })()"));
+  // (a picture in the record itself) and Portal 2's cover on the PC show;
+  // the store's, unreachable here, leave their drawn covers.
+  const std::string montrees =
+      "[...document.querySelectorAll('#jeux .carte img.banniere')].filter((i) => i.complete && i.naturalWidth > 0)"
+      ".map((i) => i.closest('.carte').querySelector('.nom').textContent).sort()";
+  EXPECT_TRUE(attendre_vrai("document.querySelectorAll('#jeux .carte img.banniere').length === 2 && " + montrees +
+                            ".length === 2"))
+      << evaluer(montrees);
+  EXPECT_EQ(evaluer(montrees), json::array({"Mon Jeu Perso", "Portal 2"}));
   const json initiales = evaluer(
       "Object.fromEntries([...document.querySelectorAll('#jeux .carte')].map((c) => "
       "[c.querySelector('.nom').textContent, c.querySelector('.initiales').textContent]))");
@@ -1612,6 +1607,89 @@ TEST_F(PageTest, ChaqueEcritureADesGlyphes) {
   EXPECT_EQ(evaluer("(" + sans_glyphe + ")('#fiche-nom', " + json(caracteres).dump() + ")"), json::array());
   fenetre_->capture("page-detail-ecritures");
 }
+
+// The scenarios both engines run as they stand (Chromium runs them in
+// tests/chromium/page_chromium.test.mjs): what a player does, and what the
+// page must show.
+struct Scenario {
+  json contenu;
+  // Its id only, in the test's name and in what gtest prints.
+  friend void PrintTo(const Scenario& s, std::ostream* sortie) { *sortie << s.contenu.at("id").get<std::string>(); }
+};
+
+std::vector<Scenario> scenarios_communs() {
+  std::ifstream fichier(KESTRAVON_SCENARIOS_PAGE);
+  std::vector<Scenario> scenarios;
+  // A table that cannot be read fails every listing.
+  json table = json::parse(fichier);
+  for (json& s : table.at("scenarios")) scenarios.push_back({std::move(s)});
+  return scenarios;
+}
+
+class ScenarioCommun : public PageTest, public testing::WithParamInterface<Scenario> {
+ protected:
+  void etape(const std::string& type, const json& valeur) {
+    if (type == "cartes") {
+      ASSERT_TRUE(attendre_page_prete());
+      ASSERT_TRUE(attendre_cartes(valeur.get<int>())) << noms_affiches();
+    } else if (type == "noms") {
+      EXPECT_EQ(noms_affiches(), valeur);
+    } else if (type == "attendre") {
+      ASSERT_TRUE(attendre_vrai(valeur.get<std::string>()));
+    } else if (type == "vaut") {
+      EXPECT_EQ(evaluer(valeur[0].get<std::string>()), valeur[1]);
+    } else if (type == "executer") {
+      executer(valeur.get<std::string>());
+    } else if (type == "cliquer") {
+      cliquer(valeur.get<std::string>());
+    } else if (type == "saisir") {
+      saisir(valeur[0].get<std::string>(), valeur[1].get<std::string>());
+    } else if (type == "carte") {
+      executer(carte(valeur.get<std::string>()) + ".querySelector('.selection').click();");
+    } else if (type == "menu") {
+      // Its « … » button: the right click is Chromium's half.
+      executer(carte(valeur[0].get<std::string>()) + ".querySelector('.menu-carte').click();");
+      executer("[...document.querySelectorAll('.menu [role=menuitem]')].find((c) => c.textContent === " +
+               valeur[1].dump() + ").click();");
+    } else if (type == "touche") {
+      struct Touche {
+        const char* nom;  // as Playwright names it
+        unsigned touche;
+        GdkModifierType etat;
+      };
+      constexpr Touche kTouches[] = {{"Alt+ArrowLeft", GDK_KEY_Left, GDK_MOD1_MASK},
+                                     {"Enter", GDK_KEY_Return, GdkModifierType(0)},
+                                     {"Escape", GDK_KEY_Escape, GdkModifierType(0)}};
+      const auto t = std::ranges::find(kTouches, valeur.get<std::string>(), &Touche::nom);
+      ASSERT_NE(t, std::end(kTouches)) << "touche que ce banc ne sait pas presser";
+      fenetre_->appuyer(t->touche, t->etat);
+    } else if (type == "aller") {
+      executer("location.href = " + valeur.dump() + ";");
+      attendre_page(valeur.get<std::string>());
+    } else if (type == "page") {
+      attendre_page(valeur.get<std::string>());
+    } else if (type == "capture") {
+      fenetre_->capture("webkitgtk-" + valeur.get<std::string>());
+    } else {
+      FAIL() << "étape inconnue";
+    }
+  }
+};
+
+TEST_P(ScenarioCommun, DansWebKitGtk) {
+  ouvrir();
+  for (const json& e : GetParam().contenu.at("etapes")) {
+    SCOPED_TRACE(e.dump());
+    ASSERT_EQ(e.size(), 1u);
+    etape(e.begin().key(), e.begin().value());
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeuxMoteurs, ScenarioCommun, testing::ValuesIn(scenarios_communs()),
+                         [](const testing::TestParamInfo<Scenario>& info) {
+                           return info.param.contenu.at("id").get<std::string>();
+                         });
 
 }  // namespace
 }  // namespace kestravon

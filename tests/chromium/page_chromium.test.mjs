@@ -1,13 +1,14 @@
 // The page in Chromium, the engine of WebView2, spoken to exactly as the
 // Windows window speaks to it (comme_webview2.mjs), on the test host's world:
-// a table of scenarios, what a player does and what the page must show, with
-// a screenshot of each page.
+// the scenarios both engines run (tests/scenarios_page.json) and Chromium's
+// own, what a player does and what the page must show, with a screenshot of
+// each page.
 //   KESTRAVON_HOTE_CHROMIUM  the host program
 //   KESTRAVON_UI             the page's folder (ui/)
 //   KESTRAVON_PAGE           page/, where the driver is installed
 //   KESTRAVON_ARTEFACTS      where the screenshots go
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -45,102 +46,59 @@ const pretes = async (page, n) => {
   await page.waitForFunction((m) => document.querySelectorAll('#jeux .carte').length === m, n);
 };
 
-// Each scenario: what a player does, and what the page must show.
+// Waits for a script expression to come true. Asked from here each time:
+// waitForFunction would evaluate a text in the page, which its
+// Content-Security-Policy refuses.
+async function vrai(page, expression) {
+  for (const fin = Date.now() + 20000; ; await new Promise((r) => { setTimeout(r, 20); })) {
+    // A page being replaced has no answer yet.
+    if (await page.evaluate(expression).catch(() => false)) return;
+    if (Date.now() > fin) throw new Error(`jamais vrai : ${expression}`);
+  }
+}
+
+// One step of the scenarios both engines run (tests/scenarios_page.json).
+const etapes = {
+  cartes: (page, n) => pretes(page, n),
+  noms: async (page, attendus) => assert.deepEqual(await noms(page), attendus),
+  attendre: (page, expression) => vrai(page, expression),
+  vaut: async (page, [expression, attendu]) => assert.deepEqual(await page.evaluate(expression), attendu, expression),
+  executer: (page, script) => page.evaluate(script),
+  cliquer: (page, selecteur) => page.click(selecteur),
+  saisir: (page, [selecteur, texte]) => page.fill(selecteur, texte),
+  carte: (page, nom) => cartes(page).filter({ hasText: nom }).locator('.selection').click(),
+  menu: async (page, [nom, choix]) => {
+    await cartes(page).filter({ hasText: nom }).click({ button: 'right' });
+    await page.getByRole('menuitem', { name: choix, exact: true }).click();
+  },
+  touche: (page, touche) => page.keyboard.press(touche),
+  aller: (page, fichier) => page.goto(origine + fichier),
+  // From the engine's page cache too, as in WebView2: no load event then.
+  page: (page, fichier) => page.waitForURL((u) => u.pathname === `/${fichier}`, { waitUntil: 'commit' }),
+  capture: (page, nom) => capture(page, `chromium-${nom}`),
+};
+
+const communs = JSON.parse(readFileSync(new URL('../scenarios_page.json', import.meta.url), 'utf8')).scenarios;
+
+// Each scenario: what a player does, and what the page must show. Those of
+// both engines first, then those of Chromium's own: the covers' host, its
+// Fullscreen API, a controller in Blink's shape.
 const scenarios = [
-  ['la bibliothèque montre les jeux du PC et ceux ajoutés à la main', async (page) => {
-    await pretes(page, 4);
-    assert.deepEqual(await noms(page), ['Celeste', 'Hades', 'Mon Jeu Perso', 'Portal 2']);
-    assert.equal(await page.evaluate(() => window.kestravon.couvertures), 'https://couvertures.kestravon.example/steam/');
-    await capture(page, 'chromium-bibliotheque');
-  }],
+  ...communs.map(({ nom, etapes: suite }) => [nom, async (page) => {
+    for (const etape of suite) {
+      const [[type, valeur]] = Object.entries(etape);
+      await etapes[type](page, valeur);
+    }
+  }]),
   ['la jaquette que Steam garde sur le PC vient de l\'hôte des jaquettes, les autres du nom', async (page) => {
     await pretes(page, 4);
+    assert.equal(await page.evaluate(() => window.kestravon.couvertures), 'https://couvertures.kestravon.example/steam/');
     const portal = cartes(page).filter({ hasText: 'Portal 2' }).locator('img.banniere');
     await page.waitForFunction((i) => i.complete && i.naturalWidth === 1, await portal.elementHandle());
     assert.equal(await portal.getAttribute('src'), 'https://couvertures.kestravon.example/steam/620');
     // Celeste has none on the PC, and its banner is on the network, which is not there.
     const celeste = cartes(page).filter({ hasText: 'Celeste' });
     await page.waitForFunction((c) => !c.querySelector('img.banniere'), await celeste.elementHandle());
-  }],
-  ['la recherche garde les jeux dont le nom contient la saisie', async (page) => {
-    await pretes(page, 4);
-    await page.fill('#recherche', 'por');
-    await page.waitForFunction(() => document.querySelectorAll('#jeux .carte').length === 1);
-    assert.deepEqual(await noms(page), ['Portal 2']);
-    await page.fill('#recherche', '');
-    await page.waitForFunction(() => document.querySelectorAll('#jeux .carte').length === 4);
-  }],
-  ['une carte ouvre la fiche du jeu, et Alt + Gauche ramène à la bibliothèque', async (page) => {
-    await pretes(page, 4);
-    await page.evaluate(() => { window.dejaLa = true; });
-    await cartes(page).filter({ hasText: 'Portal 2' }).locator('.selection').click();
-    await page.waitForURL('**/game-detail.html**');
-    await page.waitForFunction(() => !document.getElementById('fiche').hidden);
-    assert.match(await page.locator('#fiche').innerText(), /Portal 2/);
-    await capture(page, 'chromium-fiche');
-    await page.keyboard.press('Alt+ArrowLeft');
-    // Back from the engine's page cache, as in WebView2: no new load.
-    await page.waitForURL((u) => u.pathname === '/index.html', { waitUntil: 'commit' });
-    await pretes(page, 4);
-    assert.equal(await page.evaluate(() => window.dejaLa), true, 'the library was loaded again');
-  }],
-  ['un jeu ajouté par le formulaire passe par le vrai pont et sa carte apparaît', async (page) => {
-    await pretes(page, 4);
-    await page.click('[data-action=ajouter]');
-    await page.waitForFunction(() => document.getElementById('ajout').open);
-    await capture(page, 'chromium-ajout');
-    await page.fill('#ajout input[name=nom]', 'Nouveau');
-    await page.fill('#ajout input[name=chemin]', 'C:\\Jeux\\absent.exe');
-    await page.click('#ajout button[type=submit]');
-    await page.waitForFunction(() => document.querySelector('#ajout .message-erreur').textContent !== '');
-    assert.match(await page.locator('#ajout .message-erreur').innerText(), /^Exécutable introuvable/);
-    await page.fill('#ajout input[name=chemin]', 'C:\\Jeux\\Nouveau\\nouveau.exe');
-    await page.click('#ajout button[type=submit]');
-    await pretes(page, 5);
-    assert.deepEqual(await noms(page), ['Celeste', 'Hades', 'Mon Jeu Perso', 'Nouveau', 'Portal 2']);
-  }],
-  ['un nom hostile reste du texte', async (page) => {
-    await pretes(page, 4);
-    await page.click('[data-action=ajouter]');
-    await page.fill('#ajout input[name=nom]', '<img src=x onerror="window.pirate=1">');
-    await page.fill('#ajout input[name=chemin]', 'C:\\Jeux\\Nouveau\\nouveau.exe');
-    await page.click('#ajout button[type=submit]');
-    await pretes(page, 5);
-    assert.ok((await noms(page)).includes('<img src=x onerror="window.pirate=1">'));
-    assert.equal(await page.evaluate(() => window.pirate), undefined);
-    assert.equal(await page.locator('#jeux img[src=x]').count(), 0);
-  }],
-  ['un favori se garde d\'une page à l\'autre', async (page) => {
-    await pretes(page, 4);
-    await cartes(page).filter({ hasText: 'Celeste' }).click({ button: 'right' });
-    await page.getByRole('menuitem', { name: /Ajouter aux favoris/ }).click();
-    await page.goto(`${origine}favorites.html`);
-    await pretes(page, 1);
-    assert.deepEqual(await noms(page), ['Celeste']);
-    await capture(page, 'chromium-favoris');
-  }],
-  ['un jeu masqué quitte la bibliothèque, et les réglages le rendent', async (page) => {
-    await pretes(page, 4);
-    await cartes(page).filter({ hasText: 'Celeste' }).click({ button: 'right' });
-    await page.getByRole('menuitem', { name: 'Masquer' }).click();
-    await page.waitForFunction(() => document.querySelectorAll('#jeux .carte').length === 3);
-    await page.goto(`${origine}settings.html`);
-    const masques = page.locator('#jeux-masques .nom');
-    await masques.first().waitFor();
-    assert.deepEqual(await masques.allTextContents(), ['Celeste']);
-    await capture(page, 'chromium-reglages-masques');
-    await page.click('#jeux-masques button');
-    await page.goto(`${origine}index.html`);
-    await pretes(page, 4);
-  }],
-  ['l\'historique montre les parties que Steam a notées, et la page des mods s\'affiche', async (page) => {
-    await page.goto(`${origine}history.html`);
-    await page.waitForFunction(() => document.body.dataset.etat === 'prete');
-    assert.match(await page.locator('main').innerText(), /Celeste[\s\S]*Portal 2/);
-    await capture(page, 'chromium-historique');
-    await page.goto(`${origine}mods.html`);
-    await page.waitForFunction(() => document.body.dataset.etat === 'prete');
-    await capture(page, 'chromium-mods');
   }],
   ['F11 passe en vue canapé, en plein écran par l\'API du navigateur, et Échap en sort', async (page) => {
     await pretes(page, 4);
@@ -188,11 +146,6 @@ const scenarios = [
     await page.evaluate(() => { window.manette.boutons[2] = true; });
     await page.waitForURL('**/game-detail.html**');
     await page.waitForFunction(() => !document.getElementById('fiche').hidden);
-  }],
-  ['les réglages s\'affichent', async (page) => {
-    await page.goto(`${origine}settings.html`);
-    await page.waitForFunction(() => document.body.dataset.etat === 'prete');
-    await capture(page, 'chromium-reglages');
   }],
 ];
 
