@@ -1,8 +1,11 @@
 // The Steam library reader on small Steam installs built in a temporary Wine prefix.
 #include "steam/bibliotheques.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,27 +93,46 @@ TEST_F(BibliothequesSteamTest, ManifesteSansAppId) {
   EXPECT_EQ(jeux[0]["dernier_lancement"], 0);
 }
 
+// Each rejection keeps out a program the walk reaches before the game: the
+// same world with a name no rule refuses in its place gets that one, so the
+// case fails when the rule goes.
 TEST_F(BibliothequesSteamTest, ChoixDeLExecutable) {
   struct Cas {
-    std::vector<std::string> fichiers;
-    std::string attendu;  // relative to the install folder, "" for no record
+    const char* regle;
+    std::string refuse;  // relative to the install folder
+    std::string neutre;  // in the same place in the walk, refused by no rule
+    std::string jeu;
   } const cas[] = {
-      {{"GameLauncher.exe", "bin/Game.exe"}, R"(bin\Game.exe)"},
-      {{"Game.exe", "bin/Tool.exe"}, "Game.exe"},
-      {{"unins000.exe", "_CommonRedist/vcredist_x64.exe", "Jeu.EXE"}, "Jeu.EXE"},
-      {{"readme.txt", "Game.exe.bak", ".cache.exe"}, ""},
+      {"un lanceur", "GameLauncher.exe", "GameLaunch.exe", "bin/Game.exe"},
+      {"un dossier de lanceur", "Launcher/Jeu.exe", "Lanceur/Jeu.exe", "Zeta/Jeu.exe"},
+      {"un désinstalleur", "unins000.exe", "uni000.exe", "Zeta.exe"},
+      {"un dossier de redistribuables", "Redist/setup.exe", "Redo/setup.exe", "Zeta/Jeu.exe"},
+      {"un assistant livré avec le jeu", "UnityCrashHandler64.exe", "UnityCrash64.exe", "Zeta.exe"},
+      {"un fichier caché", ".cache.exe", "Acache.exe", "Zeta.exe"},
+      {"autre chose qu'un .exe", "Aaa.exe.bak", "Aaa.exe", "Zeta.exe"},
   };
-  for (const auto& c : cas) {
+  const auto choisi = [&](const std::vector<std::string>& fichiers) -> std::string {
     fs::remove_all(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));
-    jeu(steam_, "10", "Jeu", "Jeu", c.fichiers);
+    jeu(steam_, "10", "Jeu", "Jeu", fichiers);
     const JeuxBruts jeux = scanner();
-    if (c.attendu.empty()) {
-      EXPECT_TRUE(jeux.empty()) << c.fichiers[0];
-    } else {
-      ASSERT_EQ(jeux.size(), 1u) << c.fichiers[0];
-      EXPECT_EQ(jeux[0]["executable"], steam_ + R"(\steamapps\common\Jeu\)" + c.attendu);
-    }
+    return jeux.size() == 1 ? jeux[0]["executable"].get<std::string>() : "aucun ou plusieurs";
+  };
+  const auto attendu = [&](std::string relatif) {
+    std::replace(relatif.begin(), relatif.end(), '/', '\\');
+    return steam_ + R"(\steamapps\common\Jeu\)" + relatif;
+  };
+  for (const auto& [regle, refuse, neutre, programme] : cas) {
+    SCOPED_TRACE(regle);
+    EXPECT_EQ(choisi({refuse, programme}), attendu(programme));
+    EXPECT_EQ(choisi({neutre, programme}), attendu(neutre));
   }
+  // A folder's files before its subfolders (whose tools sort first here).
+  EXPECT_EQ(choisi({"Game.exe", "bin/Tool.exe"}), attendu("Game.exe"));
+  // Any letter case is an .exe; with none, no record.
+  EXPECT_EQ(choisi({"Jeu.EXE"}), attendu("Jeu.EXE"));
+  fs::remove_all(test::chemin_fs(monde_.natif(steam_) + "/steamapps"));
+  jeu(steam_, "10", "Jeu", "Jeu", {"readme.txt", "Game.exe.bak", ".cache.exe"});
+  EXPECT_TRUE(scanner().empty());
 }
 
 // An install folder is one folder of "common": a manifest naming anything

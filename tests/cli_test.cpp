@@ -1,5 +1,6 @@
 // kestravon-cli, the real binary, in worlds built in temporary folders.
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 
 #include "catalogue/banniere.hpp"
@@ -82,7 +83,11 @@ TEST_F(CliTest, ScanDUneInstallationSteam) {
     }
   }
   ASSERT_EQ(attendu.size(), 36u);
-  EXPECT_EQ(valeur(cli({"scan"})).dump(2), attendu.dump(2));
+  // Record by record: a failure names the first one that differs.
+  const json scan = valeur(cli({"scan"}));
+  ASSERT_TRUE(scan.is_array()) << scan;
+  for (std::size_t i = 0; i < std::min(scan.size(), attendu.size()); ++i) EXPECT_EQ(scan[i], attendu[i]) << "jeu " << i;
+  EXPECT_EQ(scan.size(), attendu.size());
 }
 
 TEST_F(CliTest, LaunchResultats) {

@@ -57,7 +57,7 @@ GtkWidget* FenetrePilotee::fenetre() { return fenetre_->impl().fenetre; }
 
 bool FenetrePilotee::attendre_chargement() {
   return attendre([&] { return !webkit_web_view_is_loading(vue()) && webkit_web_view_get_uri(vue()); }) &&
-         attendre_vrai("document.readyState === 'complete'");
+         static_cast<bool>(attendre_vrai("document.readyState === 'complete'"));
 }
 
 json FenetrePilotee::evaluer(const std::string& corps, bool attendre_promesse) {
@@ -76,8 +76,24 @@ json FenetrePilotee::appeler(const std::string& appel) {
   return evaluer("return await window.kestravon.api." + appel + ";", true);
 }
 
-bool FenetrePilotee::attendre_vrai(const std::string& expression, double secondes) {
-  return attendre([&] { return evaluer("!!(" + expression + ")") == json(true); }, secondes);
+testing::AssertionResult FenetrePilotee::attendre_vrai(const std::string& expression, double secondes) {
+  // Its truth, and its value as text (a node or an exception has no JSON).
+  const std::string lecture = "(() => { try { const v = (" + expression +
+                              "); let t; try { t = JSON.stringify(v); } catch {} return [!!v, t ?? String(v)]; } "
+                              "catch (e) { return [false, 'exception : ' + e]; } })()";
+  json derniere;
+  if (attendre(
+          [&] {
+            derniere = evaluer(lecture);
+            return derniere.is_array() && derniere.size() == 2 && derniere[0] == true;
+          },
+          secondes)) {
+    return testing::AssertionSuccess();
+  }
+  const json valeur = derniere.is_array() && derniere.size() == 2 ? derniere[1] : derniere;
+  return testing::AssertionFailure() << "jamais vrai en " << secondes << " s : " << expression
+                                     << "\n  sa dernière valeur : "
+                                     << (valeur.is_string() ? valeur.get<std::string>() : valeur.dump());
 }
 
 void FenetrePilotee::appuyer(unsigned touche, GdkModifierType etat) {

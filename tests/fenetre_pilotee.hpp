@@ -42,8 +42,9 @@ class FenetrePilotee {
   void executer(const std::string& instructions);
   // Calls an operation of window.kestravon.api and awaits its result.
   nlohmann::ordered_json appeler(const std::string& appel);
-  // Waits until the expression is true in the page.
-  bool attendre_vrai(const std::string& expression, double secondes = 20);
+  // Waits until the expression is true in the page; when it never is, the
+  // failure says the expression and the last value it had.
+  testing::AssertionResult attendre_vrai(const std::string& expression, double secondes = 20);
   // Presses and releases a key as the keyboard would, through GTK to the page,
   // `etat` the modifier keys held.
   void appuyer(unsigned touche, GdkModifierType etat = GdkModifierType(0));
@@ -75,7 +76,7 @@ class TestDeFenetre : public testing::Test {
   }
   void executer(const std::string& instructions) { fenetre_->executer(instructions); }
   nlohmann::ordered_json appeler(const std::string& appel) { return fenetre_->appeler(appel); }
-  bool attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
+  testing::AssertionResult attendre_vrai(const std::string& expression) { return fenetre_->attendre_vrai(expression); }
 
   Monde monde_;
   MondeActif actif_{monde_};

@@ -74,14 +74,14 @@ class PageTest : public test::TestDeFenetre {
     stocker_jeux_perso(jeux);
   }
   // Waits until the library or favourites grid shows `n` cards.
-  bool attendre_cartes(int n) {
+  testing::AssertionResult attendre_cartes(int n) {
     return attendre_vrai("document.querySelectorAll('#jeux .carte').length === " + std::to_string(n));
   }
   // Waits until the page has drawn what it shows at start.
-  bool attendre_page_prete() { return attendre_vrai("document.body.dataset.etat === 'prete'"); }
+  testing::AssertionResult attendre_page_prete() { return attendre_vrai("document.body.dataset.etat === 'prete'"); }
   // How many scans the library has shown; waits for one more than `avant`.
   int actualisations() { return std::stoi(evaluer("document.body.dataset.actualisations ?? '0'").get<std::string>()); }
-  bool attendre_actualisation(int avant) {
+  testing::AssertionResult attendre_actualisation(int avant) {
     return attendre_vrai("Number(document.body.dataset.actualisations ?? 0) > " + std::to_string(avant));
   }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,13 @@
 #include "tests/monde.hpp"
 
 namespace kestravon {
+
+// What a failure prints of a reply: as the page would get it.
+void PrintTo(const ReponsePont& reponse, std::ostream* sortie);
+void PrintTo(const ReponsePont& reponse, std::ostream* sortie) {
+  *sortie << (reponse.refus ? "refus : " : "résultat : ") << reponse.texte;
+}
+
 namespace {
 
 using json = nlohmann::ordered_json;
