@@ -17,6 +17,7 @@ import { initFavoris } from './favoris.js';
 import { initDetail } from './fiche.js';
 import { initHistorique } from './historique.js';
 import { initManette } from './manette.js';
+import { initMenu } from './menu.js';
 import { initMods } from './mods.js';
 import { appliquerDensite, initReglages } from './reglages.js';
 import { CLES } from './stockage.js';
@@ -47,6 +48,7 @@ function initPage() {
   brancherActions();
   for (const [nom, faire] of Object.entries(ACTIONS_COMMUNES)) surAction(nom, faire);
   brancherCartes();
+  initMenu();
   appliquerDensite();
   initEntete(page);
   initClavier();

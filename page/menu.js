@@ -60,15 +60,19 @@ export function ouvrirMenu(titre, actions, position, origine) {
   menu.firstChild.focus({ preventScroll: true });
 }
 
-surAction('choix-menu', (choix) => {
-  if (!menuOuvert || !menuOuvert.menu.contains(choix)) return;
-  const { action } = menuOuvert.actions[Number(choix.dataset.indice)];
-  fermerMenu();
-  action();
-});
-document.addEventListener('pointerdown', (e) => {
-  if (menuOuvert && !menuOuvert.menu.contains(e.target)) fermerMenu(false);
-}, true);
-window.addEventListener('scroll', () => fermerMenu(false), { passive: true });
-window.addEventListener('blur', () => fermerMenu(false));
-window.addEventListener('pagehide', () => fermerMenu(false));
+// A choice runs its action; a press elsewhere, scrolling, leaving the
+// window or the page close it.
+export function initMenu() {
+  surAction('choix-menu', (choix) => {
+    if (!menuOuvert || !menuOuvert.menu.contains(choix)) return;
+    const { action } = menuOuvert.actions[Number(choix.dataset.indice)];
+    fermerMenu();
+    action();
+  });
+  document.addEventListener('pointerdown', (e) => {
+    if (menuOuvert && !menuOuvert.menu.contains(e.target)) fermerMenu(false);
+  }, true);
+  window.addEventListener('scroll', () => fermerMenu(false), { passive: true });
+  window.addEventListener('blur', () => fermerMenu(false));
+  window.addEventListener('pagehide', () => fermerMenu(false));
+}

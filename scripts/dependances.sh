@@ -26,5 +26,7 @@ done
 echo "Installation des paquets : ${manquants[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${manquants[@]}"
+# A desktop's automatic updates hold apt's lock for minutes: wait for it.
+attente=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${attente[@]}" update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${attente[@]}" install -y -q --no-install-recommends "${manquants[@]}"

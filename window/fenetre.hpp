@@ -1,5 +1,25 @@
 // The launcher's one native window: the page, with LauncherAPI exposed to its
-// script. Each platform supplies its backend in a folder of its own.
+// script. Each platform supplies its backend in a folder of its own
+// (window/gtk/, window/webview2/), which keeps only its engine's calls and
+// must, with the portable parts of window/:
+//  - hold the user's launcher alone: a second start brings this window
+//    forward (or says kAutreLanceurMuet) and shows none;
+//  - make the bridge (Pont) with the last catalogue's file in the window's
+//    data folder, start its early scan before the engine, and tell it of
+//    every page shown (page_changee), so that a page left is not answered;
+//  - take calls from the launcher's own pages only, checking the caller's
+//    address before the bridge sees a call, and answer on the UI thread;
+//  - inject script_api's script into the top frame before the page's own;
+//  - serve the page's files and the PC's covers (LecteurDeCouvertures, off
+//    the UI thread) under the launcher's own address, with
+//    kPolitiqueDeContenu;
+//  - decide every navigation: a launcher page shows, a web address the
+//    player clicked goes to the desktop's browser, anything else is refused,
+//    and no new window opens;
+//  - keep the zoom in the data folder's fenetre.ini ([fenetre] zoom=…),
+//    moved by Ctrl + plus, minus and 0 along zoom_apres's steps;
+//  - give the page full screen when it asks (the couch view) and the
+//    window back as it was after.
 #pragma once
 
 #include <memory>
