@@ -2,10 +2,13 @@
 
 import { annoncer, dialogue, element } from './dom.js';
 import { catalogue, jeuAffichable } from './jeux.js';
-import { REPONSES, api } from './programme.js';
+import { REPONSES, api, systeme } from './programme.js';
 import { fr } from './typographie.js';
 
-const PROGRAMME_WINDOWS = /\.(exe|bat|cmd|com|lnk|msi)$/i;
+const estUnProgrammeWindows = (chemin) => {
+  const bas = chemin.toLowerCase();
+  return systeme().programmes.some((extension) => bas.endsWith(extension));
+};
 
 export function ouvrirAjout(cheminDepose) {
   const d = document.getElementById('ajout') ?? (() => {
@@ -56,10 +59,10 @@ export function ouvrirAjout(cheminDepose) {
       if (!nom.value.trim()) return refuser('Donnez un nom au jeu.', nom);
       if (!chemin.value.trim()) return refuser('Indiquez le chemin de l’exécutable du jeu.', chemin);
       // The add takes any file or folder; a player rarely means one that is not a program.
-      if (!PROGRAMME_WINDOWS.test(chemin.value.trim()) && formulaire.dataset.confirme !== chemin.value) {
+      if (!estUnProgrammeWindows(chemin.value.trim()) && formulaire.dataset.confirme !== chemin.value) {
         formulaire.dataset.confirme = chemin.value;
         valider.textContent = 'Ajouter quand même';
-        return refuser(fr`Ce chemin n'est pas celui d'un programme Windows (.exe, .bat, .cmd, .com, .lnk, .msi) : `
+        return refuser(fr`Ce chemin n'est pas celui d'un programme Windows (${systeme().programmes.join(', ')}) : `
           + fr`KESTRAVON l'ouvrira avec le programme associé. Cliquez sur « Ajouter quand même » pour confirmer.`, chemin);
       }
       valider.disabled = true;

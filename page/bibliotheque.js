@@ -7,7 +7,7 @@ import { sousWindows } from './chemins.js';
 import { viserLesJeux } from './deplacements.js';
 import { brancherRecherche, brancherVolet, element, icone } from './dom.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
-import { dernierScan } from './programme.js';
+import { dernierScan, systeme } from './programme.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
 import { CLES, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
 import { fr } from './typographie.js';
@@ -180,27 +180,36 @@ function revenirA(place) {
   if (carte && place.focus) carte.querySelector('.selection').focus({ preventScroll: true });
 }
 
-// An empty library on first run: where Steam was looked for (the page's own
-// knowledge of the program's rules, by system) and how to add a game.
+// `parties` one after the other, with `liaison` before the last and ", "
+// between the others.
+function enumeration(parties, liaison) {
+  return parties.flatMap((partie, i) => [i === 0 ? '' : i === parties.length - 1 ? liaison : ', ', partie]);
+}
+
+// An empty library on first run: where Steam was looked for (as the window
+// says the program looks for it, by system) and how to add a game.
 function premierLancement() {
   const section = element('section', 'premier-lancement');
   section.id = 'premier-lancement';
   section.hidden = true;
-  const cle = 'HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Valve\\Steam';
+  const { steam } = systeme();
+  const code = (texte) => element('code', '', texte);
   const ou = sousWindows()
     ? [
-      'KESTRAVON a cherché Steam dans le registre de Windows, clé ', element('code', '', cle),
-      ', valeur ', element('code', '', 'InstallPath'),
+      'KESTRAVON a cherché Steam dans le registre de Windows, clé ', code(steam.cle),
+      ', valeur ', code(steam.valeur),
       ', et n’y a trouvé aucun jeu. Installez Steam et vos jeux, ou ajoutez-les à la main.',
     ]
     : [
-      'KESTRAVON a cherché Steam dans le préfixe Wine (', element('code', '', '$WINEPREFIX'),
-      ', ou ', element('code', '', '~/.wine'), ' s’il n’est pas défini), dans son registre ',
-      element('code', '', 'system.reg'), ', clé ', element('code', '', cle), ', valeur ',
-      element('code', '', 'InstallPath'), ', puis le Steam de Linux dans ', element('code', '', '~/.steam/root'),
-      ', ', element('code', '', '~/.steam/steam'), ', ', element('code', '', '~/.local/share/Steam'),
-      ' et les dossiers de ses versions Flatpak et Snap, et n’a trouvé aucun jeu. ',
-      'Installez Steam et vos jeux, ou ajoutez-les à la main.',
+      'KESTRAVON a cherché Steam dans le préfixe Wine (', ...enumeration(steam.prefixe_wine.map(code), ', ou '),
+      ' s’il n’est pas défini), dans son registre ', code(steam.registre_wine), ', clé ', code(steam.cle),
+      ', valeur ', code(steam.valeur), ', puis le Steam de Linux dans ',
+      ...enumeration(steam.natif.map(({ chemin, paquet }) => {
+        const dossier = element('span', '', paquet ? ` (version ${paquet})` : '');
+        dossier.prepend(code(chemin));
+        return dossier;
+      }), ' et '),
+      ', et n’a trouvé aucun jeu. Installez Steam et vos jeux, ou ajoutez-les à la main.',
     ];
   const texte = element('p');
   texte.append(...ou);

@@ -1,7 +1,9 @@
 // Paths as their reader writes them, on the system the page runs on.
 
-// True in the Windows window (WebView2 says so in its user agent).
-export const sousWindows = () => /Windows/.test(navigator.userAgent);
+import { systeme } from './programme.js';
+
+// True in the Windows window.
+export const sousWindows = () => systeme().windows;
 
 // Under Linux, a path from the root ("\home\joueur\…", as the scan writes a
 // native Steam library's games) is a Linux path: shown with "/". Drive paths

@@ -6,6 +6,16 @@ export const api = () => window.kestravon.api;
 // id, that game's cover. None outside the launcher's window.
 export const adresseDesCouvertures = () => window.kestravon?.couvertures;
 
+// The program's own rules on the system the page runs on, as the window
+// gives them: the Windows window or not, what Windows starts as a program,
+// where Steam is looked for. Outside the launcher's window, none.
+const AUCUN_SYSTEME = Object.freeze({
+  windows: false,
+  programmes: [],
+  steam: { cle: '', valeur: '', prefixe_wine: [], registre_wine: '', natif: [] },
+});
+export const systeme = () => window.kestravon?.systeme ?? AUCUN_SYSTEME;
+
 // The last catalogue a scan answered, which the window keeps for every page
 // and every start; null when it keeps none (or outside the launcher's window).
 export async function dernierScan() {

@@ -92,6 +92,28 @@ std::optional<std::string> lire_registre_hklm(std::string_view cle, std::string_
 // the registry is Steam's one record.
 std::optional<std::string> dossier_steam_natif();
 
+// Where this system looks for Steam outside the registry key, as a player
+// with no game is told: on Linux, the Wine prefix (its variable, then its
+// default folder), the registry file read there, and the native client's
+// folders in the order dossier_steam_natif tries them, written from the
+// home folder ("~/.steam/root"), each with the package it belongs to
+// ("Flatpak", "Snap"; empty for the distribution's). Empty on Windows,
+// where the registry key is the one place.
+struct DossierDeSteam {
+  std::string chemin;
+  std::string paquet;
+};
+struct LieuxDeSteam {
+  std::vector<std::string> prefixe_wine;
+  std::string registre_wine;
+  std::vector<DossierDeSteam> steam_natif;
+};
+LieuxDeSteam lieux_de_steam();
+
+// What Windows (and Wine) start as a program, any letter case: a path the
+// player adds by hand without one of these is rarely a game.
+inline constexpr std::string_view kExtensionsDeProgrammesWindows[] = {".exe", ".bat", ".cmd", ".com", ".lnk", ".msi"};
+
 // Asks the system's own Steam client to run the game `app_id` (digits, as
 // its app manifest gives it) by its "steam://rungameid/" address, and
 // returns at once: the client is not waited for and leaves no zombie; no

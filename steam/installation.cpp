@@ -5,7 +5,7 @@
 namespace kestravon {
 
 std::optional<InstallationSteam> lire_chemin_steam() {
-  if (auto chemin = platform::lire_registre_hklm("SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath")) {
+  if (auto chemin = platform::lire_registre_hklm(kCleRegistreSteam, kValeurRegistreSteam)) {
     return InstallationSteam{.chemin = std::move(*chemin)};
   }
   if (auto chemin = platform::dossier_steam_natif()) {

@@ -7,6 +7,10 @@
 
 namespace kestravon {
 
+// Where Steam's installer records its folder, in the registry's 32-bit view.
+inline constexpr const char* kCleRegistreSteam = R"(SOFTWARE\WOW6432Node\Valve\Steam)";
+inline constexpr const char* kValeurRegistreSteam = "InstallPath";
+
 struct InstallationSteam {
   std::string chemin;  // steam_path
   // A native Linux client's: its libraries hold Linux games beside the

@@ -20,6 +20,7 @@ inline constexpr std::string_view kOperationPlacePourLesDonnees = "place_pour_le
 // `noms_js` is the operations' names as a JavaScript array. `couvertures`
 // is where the window serves the PC's covers (window.kestravon.couvertures:
 // the address of a Steam game's cover is it followed by the app id).
+// `systeme_json` is systeme_de_la_page's (window.kestravon.systeme).
 // window.kestravon.dernierScan() gives the last catalogue the window keeps
 // (null when none is); window.kestravon.placePourLesDonnees() whether its
 // data folder still takes a write.
@@ -29,7 +30,8 @@ inline constexpr std::string_view kOperationPlacePourLesDonnees = "place_pour_le
 // it may `return` to leave the page without the API.
 // A call is {kestravon: 'appel', id, operation, arguments}; a reply is
 // {kestravon: 'reponse', id, resultat} or {kestravon: 'reponse', id, erreur}.
-inline std::string script_api(std::string_view noms_js, std::string_view couvertures, std::string_view transport_js) {
+inline std::string script_api(std::string_view noms_js, std::string_view couvertures, std::string_view systeme_json,
+                              std::string_view transport_js) {
   return "(() => {\n" + std::string(transport_js) + R"JS(
   let dernier = 0;
   const attente = new Map();
@@ -64,7 +66,8 @@ inline std::string script_api(std::string_view noms_js, std::string_view couvert
   for (const nom of )JS" +
          std::string(noms_js) + R"JS() api[nom] = operation(nom);
   Object.defineProperty(window, 'kestravon', { value: Object.freeze({ api: Object.freeze(api), couvertures: ')JS" +
-         std::string(couvertures) + R"JS(', dernierScan: operation(')JS" + std::string(kOperationDernierScan) +
+         std::string(couvertures) + R"JS(', systeme: )JS" + std::string(systeme_json) +
+         R"JS(, dernierScan: operation(')JS" + std::string(kOperationDernierScan) +
          R"JS('), placePourLesDonnees: operation(')JS" + std::string(kOperationPlacePourLesDonnees) + R"JS(') }) });
 })();)JS";
 }

@@ -17,7 +17,22 @@ namespace kestravon::platform {
 namespace {
 
 constexpr const char* kApplicationFlatpak = "com.valvesoftware.Steam";
+
+// The native client's folders below the home folder, in the order they are
+// tried: ~/.steam/root and ~/.steam/steam are the client's own links to the
+// folder it runs from, and come first, as the client itself reads them.
+struct DossierNatif {
+  const char* chemin;
+  const char* paquet;
+};
 constexpr const char* kDossierFlatpak = "/.var/app/com.valvesoftware.Steam/.local/share/Steam";
+constexpr DossierNatif kDossiersNatifs[] = {
+    {"/.steam/root", ""},
+    {"/.steam/steam", ""},
+    {"/.local/share/Steam", ""},
+    {kDossierFlatpak, "Flatpak"},
+    {"/snap/steam/common/.local/share/Steam", "Snap"},
+};
 
 bool tient_steamapps(const std::string& dossier) {
   struct stat etat {};
@@ -35,11 +50,8 @@ std::optional<std::string> maison() {
 std::optional<std::string> dossier_steam_natif() {
   const auto racine = maison();
   if (!racine) return std::nullopt;
-  // ~/.steam/root and ~/.steam/steam are the client's own links to the
-  // folder it runs from, and come first, as the client itself reads them.
-  for (const char* lieu : {"/.steam/root", "/.steam/steam", "/.local/share/Steam", kDossierFlatpak,
-                           "/snap/steam/common/.local/share/Steam"}) {
-    const std::string dossier = *racine + lieu;
+  for (const DossierNatif& lieu : kDossiersNatifs) {
+    const std::string dossier = *racine + lieu.chemin;
     if (!tient_steamapps(dossier)) continue;
     // Resolved, so that the same library named in libraryfolders.vdf is
     // recognised and scanned once.
@@ -47,6 +59,13 @@ std::optional<std::string> dossier_steam_natif() {
     return reel ? std::string(reel.get()) : dossier;
   }
   return std::nullopt;
+}
+
+LieuxDeSteam lieux_de_steam() {
+  LieuxDeSteam lieux{.prefixe_wine = {"$WINEPREFIX", "~/.wine"}, .registre_wine = "system.reg", .steam_natif = {}};
+  for (const DossierNatif& lieu : kDossiersNatifs)
+    lieux.steam_natif.push_back({std::string("~") + lieu.chemin, lieu.paquet});
+  return lieux;
 }
 
 bool lancer_par_steam_natif(std::string_view app_id) {

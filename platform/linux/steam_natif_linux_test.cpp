@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,22 @@ TEST_F(SteamNatif, LePremierLieuQuiTientSteamapps) {
   fs::create_directory_symlink(monde_.maison() + "/snap/steam/common/.local/share/Steam",
                                monde_.maison() + "/.steam/steam");
   EXPECT_EQ(dossier_steam_natif(), fs::canonical(monde_.maison() + "/snap/steam/common/.local/share/Steam").string());
+}
+
+// What the player is told is where the client is looked for: each place
+// the list names, in the order it gives, is one dossier_steam_natif finds.
+TEST_F(SteamNatif, LesLieuxDitsSontCeuxQuiSontEssayes) {
+  const LieuxDeSteam lieux = lieux_de_steam();
+  ASSERT_FALSE(lieux.steam_natif.empty());
+  EXPECT_EQ(lieux.prefixe_wine, (std::vector<std::string>{"$WINEPREFIX", "~/.wine"}));
+  // From the last to the first: each new place comes before those made already.
+  for (auto lieu = lieux.steam_natif.rbegin(); lieu != lieux.steam_natif.rend(); ++lieu) {
+    SCOPED_TRACE(lieu->chemin);
+    ASSERT_TRUE(lieu->chemin.starts_with("~/"));
+    const std::string dossier = monde_.maison() + lieu->chemin.substr(1);
+    fs::create_directories(dossier + "/steamapps");
+    EXPECT_EQ(dossier_steam_natif(), fs::canonical(dossier).string());
+  }
 }
 
 // One argument, the address; Steam is not waited for and nothing is left to

@@ -18,7 +18,7 @@
 namespace kestravon::platform {
 
 bool est_programme_windows(std::string_view chemin) {
-  for (std::string_view extension : {".exe", ".bat", ".cmd", ".com", ".lnk", ".msi"}) {
+  for (std::string_view extension : kExtensionsDeProgrammesWindows) {
     if (finit_sans_casse_ascii(chemin, extension)) return true;
   }
   return false;

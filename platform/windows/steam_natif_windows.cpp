@@ -6,6 +6,8 @@ namespace kestravon::platform {
 
 std::optional<std::string> dossier_steam_natif() { return std::nullopt; }
 
+LieuxDeSteam lieux_de_steam() { return {}; }
+
 bool lancer_par_steam_natif(std::string_view) { return false; }
 
 }  // namespace kestravon::platform

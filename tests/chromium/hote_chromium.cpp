@@ -31,6 +31,7 @@
 #include "window/politique_navigation.hpp"
 #include "window/pont.hpp"
 #include "window/script_api.hpp"
+#include "window/systeme_de_la_page.hpp"
 
 namespace {
 
@@ -71,9 +72,10 @@ int servir() {
   Pont pont(api);
   pont.anticiper_scan();  // as the window does while its engine starts
   LecteurDeCouvertures lecteur;
-  ecrire({{"type", "pret"},
-          {"script", script_api(noms_des_operations_js(), couvertures_uri, kTransportWebView2)},
-          {"couvertures", couvertures_uri}});
+  ecrire(
+      {{"type", "pret"},
+       {"script", script_api(noms_des_operations_js(), couvertures_uri, systeme_de_la_page(true), kTransportWebView2)},
+       {"couvertures", couvertures_uri}});
   for (std::string ligne; std::getline(std::cin, ligne);) {
     const json demande = json::parse(ligne, nullptr, false);
     if (!demande.is_object() || !demande.contains("type")) continue;

@@ -11,6 +11,7 @@
 #include "window/gtk/script_pont.hpp"
 #include "window/pont.hpp"
 #include "window/script_api.hpp"
+#include "window/systeme_de_la_page.hpp"
 
 namespace kestravon {
 
@@ -104,7 +105,9 @@ void connecter_pont(Fenetre::Impl& impl, WebKitUserContentManager* contenu, cons
   webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nom.c_str(), nom.c_str());
 
   for (auto* s : {script(std::string(kScriptMondeIsole), nom.c_str()),
-                  script(script_api(noms_des_operations_js(), kCouverturesUriLanceur, kTransportMondePage), nullptr)}) {
+                  script(script_api(noms_des_operations_js(), kCouverturesUriLanceur, systeme_de_la_page(false),
+                                    kTransportMondePage),
+                         nullptr)}) {
     webkit_user_content_manager_add_script(contenu, s);
     webkit_user_script_unref(s);
   }

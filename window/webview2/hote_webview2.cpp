@@ -15,6 +15,7 @@
 #include "window/couvertures_du_pc.hpp"
 #include "window/politique_navigation.hpp"
 #include "window/script_api.hpp"
+#include "window/systeme_de_la_page.hpp"
 #include "window/zoom.hpp"
 
 namespace kestravon {
@@ -191,7 +192,8 @@ HRESULT HoteWebView2::regler(ICoreWebView2* vue) {
 }
 
 HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
-  const auto script = en_utf16(script_api(noms_des_operations_js(), couvertures_uri_, kTransportWebView2));
+  const auto script =
+      en_utf16(script_api(noms_des_operations_js(), couvertures_uri_, systeme_de_la_page(true), kTransportWebView2));
   if (HRESULT h = vue->AddScriptToExecuteOnDocumentCreated(script->c_str(), nullptr); FAILED(h)) return h;
 
   EventRegistrationToken jeton{};
