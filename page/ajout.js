@@ -1,6 +1,7 @@
 // The add form, filled by hand or by dropping a game's file on the window.
 
 import { annoncer, dialogue, element } from './dom.js';
+import { EVENEMENTS, signaler } from './evenements.js';
 import { catalogue, jeuAffichable } from './jeux.js';
 import { REPONSES, api, systeme } from './programme.js';
 import { fr } from './typographie.js';
@@ -82,7 +83,7 @@ export function ouvrirAjout(cheminDepose) {
           // The stored list could not be read and was set aside: the player must know where it went.
           if (typeof resultat.message === 'string') annoncer(`${ajoute} ${resultat.message}`, true);
           else annoncer(ajoute);
-          document.dispatchEvent(new CustomEvent('kestravon:catalogue'));
+          signaler(EVENEMENTS.catalogue);
         } else {
           const texte = String(resultat && resultat.message);
           if (texte === REPONSES.executableIntrouvable) {

@@ -6,6 +6,7 @@ import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cart
 import { sousWindows } from './chemins.js';
 import { viserLesJeux } from './deplacements.js';
 import { brancherRecherche, brancherVolet, element, icone } from './dom.js';
+import { EVENEMENTS, surEvenement } from './evenements.js';
 import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
 import { dernierScan, systeme } from './programme.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
@@ -114,8 +115,8 @@ export async function initBibliotheque() {
     afficher();
   });
   surAction('actualiser', () => actualiser());
-  document.addEventListener('kestravon:catalogue', () => actualiser());
-  document.addEventListener('kestravon:marques', () => {
+  surEvenement(EVENEMENTS.catalogue, () => actualiser());
+  surEvenement(EVENEMENTS.marques, () => {
     trie = null;  // a launch changes the order by last game played
     afficher();
   });

@@ -1,6 +1,7 @@
 // The favourites page.
 
 import { afficherGrille, nombreDeMasques } from './cartes.js';
+import { EVENEMENTS, surEvenement } from './evenements.js';
 import { catalogue } from './jeux.js';
 import { favoris, masques } from './stockage.js';
 import { fr } from './typographie.js';
@@ -15,6 +16,6 @@ export async function initFavoris() {
       fr`Aucun favori. Ajoutez-en par le menu « … » d'un jeu ou depuis sa fiche.`,
       nombreDeMasques(jeux.filter((jeu) => m.has(jeu.executable)).length));
   };
-  document.addEventListener('kestravon:marques', afficher);
+  surEvenement(EVENEMENTS.marques, afficher);
   afficher();
 }

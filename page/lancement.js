@@ -1,6 +1,7 @@
 // Playing a game and opening its folder, with what the player is told.
 
 import { annoncer } from './dom.js';
+import { EVENEMENTS, signaler } from './evenements.js';
 import { dossierDuJeu } from './jeux.js';
 import { REPONSES, api, estUneExplication, raisonDEchec } from './programme.js';
 import { noterLancement } from './stockage.js';
@@ -48,7 +49,7 @@ export async function jouer(jeu) {
     const resultat = await api().lancer_jeu(jeu.executable);
     if (resultat === REPONSES.ok) {
       noterLancement(jeu);
-      document.dispatchEvent(new CustomEvent('kestravon:marques'));
+      signaler(EVENEMENTS.marques);
       annoncer(fr`« ${jeu.nom} » est lancé.`);
     } else {
       annoncer(expliquerEchecLancement(jeu, resultat), true);

@@ -13,6 +13,7 @@ import { basculerVueCanape, initCanape } from './canape.js';
 import { viserLesJeux } from './deplacements.js';
 import { annoncer } from './dom.js';
 import { initClavier, initEntete, ouvrirRaccourcis } from './entete.js';
+import { EVENEMENTS, surEvenement } from './evenements.js';
 import { initFavoris } from './favoris.js';
 import { initDetail } from './fiche.js';
 import { initHistorique } from './historique.js';
@@ -65,7 +66,7 @@ function initPage() {
     }
   });
   // Pages other than the library show a fresh catalogue after an add.
-  if (page !== 'index') document.addEventListener('kestravon:catalogue', () => location.reload());
+  if (page !== 'index') surEvenement(EVENEMENTS.catalogue, () => location.reload());
   // The body says when the page has drawn what it shows (or failed to).
   Promise.resolve()
     .then(() => PAGES[page] && PAGES[page]())

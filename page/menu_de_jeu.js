@@ -1,6 +1,7 @@
 // A game's menu, opened from its card (« … » button, right click, Shift+F10).
 
 import { annoncer } from './dom.js';
+import { EVENEMENTS, signaler } from './evenements.js';
 import { ouvrirFiche } from './jeux.js';
 import { jouer, ouvrirDossier } from './lancement.js';
 import { ouvrirMenu } from './menu.js';
@@ -8,12 +9,12 @@ import { basculerFavori, basculerMasque, favoris } from './stockage.js';
 import { fr } from './typographie.js';
 
 // The card's menu: what a player does with a game without opening its page.
-// Pages showing cards redraw them on "kestravon:marques" (a favourite or a
+// Pages showing cards redraw them on EVENEMENTS.marques (a favourite or a
 // hidden game changed).
 function marquer(jeu, basculement, annonce) {
   basculement(jeu.executable);
   annoncer(annonce);
-  document.dispatchEvent(new CustomEvent('kestravon:marques'));
+  signaler(EVENEMENTS.marques);
 }
 
 export function basculerFavoriDe(jeu) {
