@@ -7,7 +7,9 @@ import { sousWindows } from './chemins.js';
 import { viserLesJeux } from './deplacements.js';
 import { brancherRecherche, brancherVolet, element, icone } from './dom.js';
 import { EVENEMENTS, surEvenement } from './evenements.js';
-import { catalogue, cleDeRecherche, jeuAffichable, nomCorrespond, preparerRecherche, trier } from './jeux.js';
+import {
+  catalogue, cleDeRecherche, datesDesLancements, jeuAffichable, nomCorrespond, preparerRecherche, trier,
+} from './jeux.js';
 import { dernierScan, systeme } from './programme.js';
 import { ORIGINES, TRIS, estUnChoix, remplirListe } from './choix.js';
 import { CLES, ecrireJson, favoris, lireJson, masques, reglages } from './stockage.js';
@@ -43,7 +45,7 @@ export async function initBibliotheque() {
     const mots = cleDeRecherche(recherche.value.trim());
     const f = favoris();
     const m = masques();
-    trie ??= trier(jeux, tri.value, inverse());
+    trie ??= trier(jeux, tri.value, inverse(), datesDesLancements());
     let caches = 0;
     const visibles = trie.filter((jeu) => {
       if (!nomCorrespond(jeu, mots) || (origine.value && jeu.plateforme !== origine.value)
@@ -80,7 +82,7 @@ export async function initBibliotheque() {
       const grand = nouveaux.length > GRANDE_BIBLIOTHEQUE;
       if (grand) await apresImage(() => {});
       const ordre = tri.value + inverse();
-      const suivant = grand ? trier(nouveaux, tri.value, inverse()) : null;
+      const suivant = grand ? trier(nouveaux, tri.value, inverse(), datesDesLancements()) : null;
       if (grand) await apresImage(() => {});
       jeux = nouveaux;
       trie = ordre === tri.value + inverse() ? suivant : null;  // a sort chosen meanwhile is sorted anew

@@ -89,14 +89,12 @@ export const heures = (jeu) => parseFloat(jeu.temps_de_jeu) || 0;
 const comparateurNom = new Intl.Collator('fr', { sensitivity: 'base', numeric: true });
 
 // Each sort has its natural order (A to Z, most recent, most played, the
-// catalogue's); `inverse` turns it round.
-export function trier(jeux, tri, inverse = false) {
+// catalogue's); `inverse` turns it round. `dates`: this launcher's own last
+// launch of each game (datesDesLancements), which "most recent" counts too.
+export function trier(jeux, tri, inverse = false, dates = new Map()) {
   const copie = [...jeux];
   if (tri === 'nom') copie.sort((a, b) => comparateurNom.compare(a.nom, b.nom));
-  if (tri === 'recent') {
-    const dates = datesDesLancements();
-    copie.sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates));
-  }
+  if (tri === 'recent') copie.sort((a, b) => dernierePartie(b, dates) - dernierePartie(a, dates));
   if (tri === 'temps') copie.sort((a, b) => heures(b) - heures(a));
   return inverse ? copie.reverse() : copie;  // 'catalogue': the scan's own order
 }
