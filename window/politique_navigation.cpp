@@ -1,5 +1,7 @@
 #include "window/politique_navigation.hpp"
 
+#include "texte/ascii.hpp"
+
 namespace kestravon {
 
 namespace {
@@ -62,5 +64,21 @@ bool est_dans_les_ressources(std::string_view uri, std::string_view dossier_uri)
 }
 
 bool est_adresse_web(std::string_view uri) { return uri.starts_with("https://") || uri.starts_with("http://"); }
+
+bool sur_l_hote(std::string_view uri, std::string_view attendu) {
+  const auto debut = uri.find("://");
+  if (debut == std::string_view::npos) return false;
+  std::string_view hote = uri.substr(debut + 3);
+  hote = hote.substr(0, hote.find_first_of("/?#:"));
+  return egal_sans_casse_ascii(hote, attendu);
+}
+
+Navigation decider_navigation(std::string_view uri, bool page_du_lanceur, bool par_le_joueur,
+                              std::string_view hote_du_lanceur) {
+  if (page_du_lanceur) return Navigation::montrer;
+  const bool du_lanceur = !hote_du_lanceur.empty() && sur_l_hote(uri, hote_du_lanceur);
+  if (par_le_joueur && est_adresse_web(uri) && !du_lanceur) return Navigation::navigateur;
+  return Navigation::refuser;
+}
 
 }  // namespace kestravon

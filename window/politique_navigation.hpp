@@ -29,4 +29,22 @@ bool est_dans_les_ressources(std::string_view uri, std::string_view dossier_uri)
 // True for http and https addresses, which go to the desktop's browser.
 bool est_adresse_web(std::string_view uri);
 
+// True for an address on the host `hote` (any letter case), whatever its
+// scheme, port and path.
+bool sur_l_hote(std::string_view uri, std::string_view hote);
+
+// What the window does with an address the view is about to show.
+enum class Navigation {
+  montrer,     // one of the launcher's pages: it shows
+  navigateur,  // a web page the player followed: the desktop's browser opens it
+  refuser,     // anything else, a new window included: nothing opens
+};
+
+// `page_du_lanceur`: the backend found `uri` to be one of the launcher's
+// pages, where it may show it; `par_le_joueur`: the player followed it (a
+// click, a key), not the page's script. A web address on the launcher's own
+// host (`hote_du_lanceur`, empty when it has none) is never a site to open.
+Navigation decider_navigation(std::string_view uri, bool page_du_lanceur, bool par_le_joueur,
+                              std::string_view hote_du_lanceur);
+
 }  // namespace kestravon

@@ -1,5 +1,7 @@
 #include "window/politique_navigation.hpp"
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace kestravon {
@@ -44,8 +46,7 @@ TEST(PolitiqueNavigation, SeulesLesPagesDuLanceur) {
   };
   for (const auto& c : cas) EXPECT_EQ(est_dans_les_ressources(c.uri, dossier), c.permis) << c.uri;
   EXPECT_FALSE(est_dans_les_ressources("file:///opt/x.html", ""));
-  EXPECT_EQ(chemin_dans_les_ressources("kestravon://lanceur/scripts/Mon%20app.js?v=1", dossier),
-            "scripts/Mon app.js");
+  EXPECT_EQ(chemin_dans_les_ressources("kestravon://lanceur/scripts/Mon%20app.js?v=1", dossier), "scripts/Mon app.js");
 }
 
 TEST(PolitiqueNavigation, AdressesWeb) {
@@ -53,6 +54,34 @@ TEST(PolitiqueNavigation, AdressesWeb) {
   EXPECT_TRUE(est_adresse_web("http://exemple.invalid/"));
   EXPECT_FALSE(est_adresse_web("file:///etc/passwd"));
   EXPECT_FALSE(est_adresse_web("javascript:alert(1)"));
+}
+
+// The one decision of both backends: a launcher page shows, a web page the
+// player followed opens in the browser, and nothing else opens anywhere.
+TEST(PolitiqueNavigation, OuVaChaqueAdresse) {
+  constexpr std::string_view kHote = "kestravon.example";
+  struct Cas {
+    const char* uri;
+    bool page_du_lanceur;
+    bool par_le_joueur;
+    Navigation attendue;
+  } const cas[] = {
+      {"https://kestravon.example/index.html", true, false, Navigation::montrer},
+      {"https://store.steampowered.com/app/620", false, true, Navigation::navigateur},
+      // A script's redirect, or a timer's: no browser opens behind the player's back.
+      {"https://store.steampowered.com/app/620", false, false, Navigation::refuser},
+      // The launcher's own host outside its pages is no site to show anywhere.
+      {"https://KESTRAVON.example:443/autre", false, true, Navigation::refuser},
+      {"https://kestravon.example.evil.test/", false, true, Navigation::navigateur},
+      {"file:///etc/passwd", false, true, Navigation::refuser},
+      {"javascript:alert(1)", false, true, Navigation::refuser},
+      {"steam://rungameid/620", false, true, Navigation::refuser},
+  };
+  for (const auto& [uri, page, joueur, attendue] : cas) {
+    EXPECT_EQ(decider_navigation(uri, page, joueur, kHote), attendue) << uri;
+  }
+  // With no host of its own on the web, every web page the player follows opens.
+  EXPECT_EQ(decider_navigation("https://kestravon.example/", false, true, ""), Navigation::navigateur);
 }
 
 }  // namespace

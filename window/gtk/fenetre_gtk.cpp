@@ -28,12 +28,17 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string_view adresse = uri ? uri : "";
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && est_page_du_lanceur(*impl, adresse, true)) {
-    webkit_policy_decision_use(decision);
-    return TRUE;
-  }
-  if (est_adresse_web(adresse) && webkit_navigation_action_is_user_gesture(action)) {
-    g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+  // A new window is never a launcher page here: it opens in the browser or not at all.
+  const bool page = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && est_page_du_lanceur(*impl, adresse, true);
+  switch (decider_navigation(adresse, page, webkit_navigation_action_is_user_gesture(action), "")) {
+    case Navigation::montrer:
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    case Navigation::navigateur:
+      g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+      break;
+    case Navigation::refuser:
+      break;
   }
   webkit_policy_decision_ignore(decision);
   return TRUE;

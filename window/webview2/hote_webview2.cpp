@@ -33,22 +33,14 @@ std::optional<std::string> lire_texte(F lire) {
   return en_utf8(texte.get());
 }
 
-// True for an address on the host `attendu`, whatever its scheme and path.
-bool sur_l_hote(std::string_view uri, std::string_view attendu) {
-  const auto debut = uri.find("://");
-  if (debut == std::string_view::npos) return false;
-  std::string_view hote = uri.substr(debut + 3);
-  hote = hote.substr(0, hote.find_first_of("/?#:"));
-  return egal_sans_casse_ascii(hote, attendu);
-}
-
-// A web link goes to the default browser only when the user followed it;
-// one to the launcher's own host is never a site to show there.
+// Where a navigation or a new window the view asks for goes, by the one
+// rule of every backend.
 template <typename I>
-bool pour_le_navigateur(const std::optional<std::string>& uri, I* args, std::string_view hote_ressources) {
+Navigation ou_va(const std::optional<std::string>& uri, I* args, bool page_du_lanceur,
+                 std::string_view hote_ressources) {
   BOOL geste = FALSE;
-  return uri && est_adresse_web(*uri) && !sur_l_hote(*uri, hote_ressources) &&
-         SUCCEEDED(args->get_IsUserInitiated(&geste)) && geste;
+  const bool par_le_joueur = SUCCEEDED(args->get_IsUserInitiated(&geste)) && geste;
+  return uri ? decider_navigation(*uri, page_du_lanceur, par_le_joueur, hote_ressources) : Navigation::refuser;
 }
 
 }  // namespace
@@ -229,11 +221,10 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
   const auto autoriser = [this](ICoreWebView2NavigationStartingEventArgs* args) {
     if (!args) return false;
     const auto uri = lire_texte([&](LPWSTR* t) { return args->get_Uri(t); });
-    if (uri && est_dans_les_ressources(*uri, dossier_uri_)) return true;
+    const Navigation decision = ou_va(uri, args, uri && est_dans_les_ressources(*uri, dossier_uri_), hote_);
+    if (decision == Navigation::montrer) return true;
     args->put_Cancel(TRUE);
-    if (pour_le_navigateur(uri, args, hote_)) {
-      configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
-    }
+    if (decision == Navigation::navigateur) configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
     return false;
   };
   // The view leaves its page (for the engine's cache too): the bridge no
@@ -260,7 +251,7 @@ HRESULT HoteWebView2::brancher(ICoreWebView2* vue) {
             if (!args) return S_OK;
             args->put_Handled(TRUE);
             const auto uri = lire_texte([&](LPWSTR* t) { return args->get_Uri(t); });
-            if (pour_le_navigateur(uri, args, hote_)) {
+            if (ou_va(uri, args, false, hote_) == Navigation::navigateur) {
               configuration_.ouvrir_navigateur(en_utf16(*uri).value_or(std::wstring()));
             }
             return S_OK;
