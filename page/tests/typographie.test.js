@@ -1,5 +1,5 @@
 // The page's French, checked by Node on the modules themselves: what the
-// window shows is checked by the page tests (tests/page_test.cpp).
+// window shows is checked by the page tests (tests/page/).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
