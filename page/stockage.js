@@ -38,7 +38,7 @@ export function ecrireJson(stockage, cle, valeur) {
   }
 }
 
-export const TEXTE_DISQUE_PLEIN = 'Le disque est plein : ce changement sera perdu à la fermeture du lanceur. '
+const TEXTE_DISQUE_PLEIN = 'Le disque est plein : ce changement sera perdu à la fermeture du lanceur. '
   + 'Libérez de la place sur le disque, puis refaites-le.';
 
 // What the player changed (a favourite, a hidden game, a setting, a list
