@@ -50,9 +50,17 @@ void DernierScan::garder(std::shared_ptr<const std::string> catalogue) {
   std::lock_guard verrou(verrou_);
   charge_ = true;
   texte_ = std::move(catalogue);
-  if (chemin_.empty() || !texte_) return;
+}
+
+void DernierScan::enregistrer() {
+  std::shared_ptr<const std::string> texte;
+  {
+    std::lock_guard verrou(verrou_);
+    texte = texte_;
+  }
+  if (chemin_.empty() || !texte) return;
   try {
-    platform::ecrire_fichier_atomique(chemin_, *texte_);
+    platform::ecrire_fichier_atomique(chemin_, *texte);
   } catch (const std::exception&) {
     try {
       platform::supprimer(chemin_);

@@ -33,10 +33,14 @@ class DernierScan {
   // kept, or a file that is not a catalogue). Never throws.
   std::shared_ptr<const std::string> texte();
 
-  // Keeps `catalogue` in place of the last one: at once for texte(), then in
-  // its file. When the file cannot be written, the older one is removed, so
-  // that it never stands in for this one at the next start. Never throws.
+  // Keeps `catalogue` in place of the last one, for texte(), at once.
   void garder(std::shared_ptr<const std::string> catalogue);
+
+  // Writes the catalogue kept to its file, with texte() answering meanwhile.
+  // When the file cannot be written, the older one is removed, so that it
+  // never stands in for this one at the next start. Call on one thread only
+  // (the one that calls oublier). Never throws.
+  void enregistrer();
 
   // Drops the catalogue kept (the custom list changed): no page draws from
   // it any more. Never throws.

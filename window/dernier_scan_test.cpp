@@ -45,6 +45,7 @@ TEST(DernierScan, GardeLuAuDemarrageSuivantPuisOublie) {
     DernierScan premier(fichier);
     EXPECT_EQ(premier.texte(), nullptr);  // a first start
     premier.garder(std::make_shared<const std::string>(R"([{"nom":"Celeste"}])"));
+    premier.enregistrer();
   }
   DernierScan suivant(fichier);
   ASSERT_NE(suivant.texte(), nullptr);
@@ -58,6 +59,7 @@ TEST(DernierScan, GardeLuAuDemarrageSuivantPuisOublie) {
   DernierScan casse(fichier);
   EXPECT_EQ(casse.texte(), nullptr);
   casse.garder(std::make_shared<const std::string>("[]"));
+  casse.enregistrer();
   EXPECT_EQ(*DernierScan(fichier).texte(), "[]");
 }
 
@@ -77,15 +79,19 @@ TEST(DernierScan, UnLanceurTueEnPleineEcritureLaisseUnCatalogueEntier) {
     return std::make_shared<const std::string>(texte + "]");
   };
   const auto a = catalogue('A'), b = catalogue('B');
-  DernierScan(fichier).garder(a);
+  DernierScan initial(fichier);
+  initial.garder(a);
+  initial.enregistrer();
   for (int essai = 0; essai < 20; ++essai) {
     const pid_t enfant = fork();
     ASSERT_NE(enfant, -1);
     if (enfant == 0) {
       DernierScan ecrivain(fichier);
       for (;;) {
-        ecrivain.garder(b);
-        ecrivain.garder(a);
+        for (const auto& c : {b, a}) {
+          ecrivain.garder(c);
+          ecrivain.enregistrer();
+        }
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5 + essai * 7 % 60));

@@ -223,11 +223,12 @@ void Pont::travailler() {
       // A scan stopped: the pages it was for are gone, and a catalogue cut short must reach none.
       if (appel.operation != kScan || !arret.stop_requested()) {
         const bool catalogue = appel.operation == kScan && !reponse.refus;
-        auto garde = catalogue ? std::make_shared<const std::string>(reponse.texte) : nullptr;
+        // Kept before the pages have their answer, so that the next page
+        // drawn from it is drawn from this one; written once they have it.
+        if (catalogue) dernier_.garder(std::make_shared<const std::string>(reponse.texte));
         for (std::size_t i = 0; i + 1 < appel.destinataires.size(); ++i) appel.destinataires[i].livraison(reponse);
         appel.destinataires.back().livraison(std::move(reponse));
-        // Written once the pages have their answer.
-        if (garde) dernier_.garder(std::move(garde));
+        if (catalogue) dernier_.enregistrer();
       }
     } else if (!dernier_.texte()) {
       // With a catalogue kept, the page draws from it and asks for its scan
