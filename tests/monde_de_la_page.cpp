@@ -30,15 +30,11 @@ void ecrire_monde_de_la_page(const Monde& monde) {
                             70));
   Monde::ecrire(monde.drive_c() + "/Perso/perso.exe", "MZ");
   Monde::ecrire(monde.drive_c() + "/Jeux/Nouveau/nouveau.exe", "MZ");
-  // A banner the page can show without the network: a picture in the record itself.
-  const std::string image =
-      "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='600' height='900'%3E"
-      "%3Crect width='600' height='900' fill='%23a04'/%3E%3C/svg%3E";
   nlohmann::ordered_json liste = nlohmann::ordered_json::array();
   liste.push_back({{"nom", "Mon Jeu Perso"},
                    {"plateforme", "Personnalisé"},
                    {"executable", R"(C:\Perso\perso.exe)"},
-                   {"banniere", image}});
+                   {"banniere", kBanniereSansReseau}});
   Monde::ecrire(monde.travail() + "/jeux_perso.json", liste.dump(4));
 }
 

@@ -54,12 +54,9 @@ class PageTest : public test::TestDeFenetre {
   }
   void stocker_jeux_perso(const std::vector<std::pair<std::string, std::string>>& jeux) {
     json liste = json::array();
-    // A banner the page can show without the network: a picture in the record itself.
-    const std::string image =
-        "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='600' height='900'%3E"
-        "%3Crect width='600' height='900' fill='%23a04'/%3E%3C/svg%3E";
     for (const auto& [nom, exe] : jeux) {
-      liste.push_back({{"nom", nom}, {"plateforme", "Personnalisé"}, {"executable", exe}, {"banniere", image}});
+      liste.push_back(
+          {{"nom", nom}, {"plateforme", "Personnalisé"}, {"executable", exe}, {"banniere", test::kBanniereSansReseau}});
     }
     test::Monde::ecrire(monde_.travail() + "/jeux_perso.json", liste.dump(4));
   }

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "platform/windows/utf16.hpp"
-#include "texte/ascii.hpp"
 #include "window/couvertures_du_pc.hpp"
 #include "window/politique_navigation.hpp"
 #include "window/script_api.hpp"
