@@ -4,7 +4,6 @@
 import { surAction } from './actions.js';
 import { afficherGrille, afficherRecents, grille, nombreDeMasques } from './cartes.js';
 import { sousWindows } from './chemins.js';
-import { viserLesJeux } from './deplacements.js';
 import { brancherRecherche, brancherVolet, element, icone } from './dom.js';
 import { EVENEMENTS, surEvenement } from './evenements.js';
 import {
@@ -102,10 +101,6 @@ export async function initBibliotheque() {
   document.getElementById('etat').after(premierLancement());
   brancherRecherche(recherche, afficher);
   brancherVolet(document.getElementById('bouton-filtres'), document.getElementById('panneau-filtres'));
-  // Down from the search field to the games it found.
-  recherche.addEventListener('keydown', (e) => {
-    if (e.key === 'ArrowDown' && !e.altKey && viserLesJeux()) e.preventDefault();
-  });
   tri.addEventListener('change', () => {
     trie = null;
     afficher();

@@ -1,10 +1,8 @@
 // The couch view: the window in full screen, for a TV across the room,
 // with larger cards and text, the search alone above them and the card in
 // focus enlarged. F11, the header's button and a controller's View button
-// switch it; Escape and B leave it. The page asks with the Fullscreen API,
-// which the engine hands to the window.
-
-import { fr } from './typographie.js';
+// switch it; Escape and B leave it (the command table). The page asks with
+// the Fullscreen API, which the engine hands to the window.
 
 const CLASSE = 'canape';
 
@@ -30,22 +28,7 @@ export function basculerVueCanape() {
   return document.documentElement.requestFullscreen?.().catch(() => {});
 }
 
+// The engine leaves full screen by itself too (its own Escape).
 export function initCanape() {
-  const aide = document.createElement('p');
-  aide.className = 'aide-canape';
-  aide.textContent = fr`Entrée ou A : jouer · Espace ou X : fiche · Échap ou B : quitter`;
-  document.body.append(aide);
-  // The engine leaves full screen by itself too (its own Escape).
   document.addEventListener('fullscreenchange', () => { if (!document.fullscreenElement) montrer(false); });
-  // Seen before the fields: Escape in a search with text clears it, and
-  // leaves the view only from an empty one; a dialog or a menu closes first.
-  document.addEventListener('keydown', (e) => {
-    if (e.key === 'F11' && !e.ctrlKey && !e.altKey && !e.metaKey) {
-      e.preventDefault();
-      basculerVueCanape();
-    } else if (e.key === 'Escape' && vueCanape() && !document.querySelector('dialog[open], .menu')
-      && !(e.target.value ?? '')) {
-      quitterVueCanape();
-    }
-  }, true);
 }

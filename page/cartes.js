@@ -5,7 +5,7 @@ import { element, icone } from './dom.js';
 import { GrilleVirtuelle } from './grille.js';
 import { datesDesLancements, dernierePartie, heures, ouvrirFiche } from './jeux.js';
 import { jouer, lancements } from './lancement.js';
-import { ouvrirMenuDeJeu } from './menu_de_jeu.js';
+import { basculerFavoriDe, ouvrirMenuDeJeu } from './menu_de_jeu.js';
 import { adresseDesCouvertures } from './programme.js';
 import { favoris } from './stockage.js';
 import { datePartie, initiales, lanceLe, tempsDeJeu } from './typographie.js';
@@ -61,12 +61,11 @@ const DELAI_DOUBLE_CLIC = 300;
 // The game each card in the page shows: its buttons act on it.
 const jeuDeCarte = new WeakMap();
 const jeuDe = (dedans) => jeuDeCarte.get(dedans.closest('.carte'));
-export const jeuDeLaCarte = (carte) => jeuDeCarte.get(carte);
 
-// A card: a click on it, Space and `i` open the game's page; double-click,
-// Enter and its Play button (shown on hover and focus) start the game; its
-// « … » button, a right click, the menu key and Shift+F10 open its menu
-// (brancherCartes). Its list gives it the Tab stop or not; its own buttons
+// A card: a click on it opens the game's page, a double-click and its Play
+// button (shown on hover and focus) start the game, its « … » button and a
+// right click open its menu (brancherCartes); its keys are in the command
+// table. Its list gives it the Tab stop or not; its own buttons
 // are Tab stops only while the focus is in it. `details`: the texts under
 // its name (the origin and time, or in the recent row the date).
 function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
@@ -80,7 +79,7 @@ function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
   // Read as a player sees it: the name, the origin, the time played.
   const nomLu = [jeu.nom, ...details, ...(estFavori ? ['favori'] : [])].join(', ');
   selection.setAttribute('aria-label', nomLu);
-  selection.setAttribute('aria-describedby', 'aide-cartes');
+  selection.setAttribute('aria-describedby', 'aide-cartes');  // its keys, said once for all (commandes.js)
   const nom = element('span', 'nom', jeu.nom);
   nom.title = jeu.nom;  // the whole name, when the card cuts it short
   selection.append(couverture(jeu), nom, element('span', 'details', details.join(' · ')));
@@ -113,14 +112,29 @@ function carteJeu(jeu, estFavori, details = detailsDeCarte(jeu)) {
   return carte;
 }
 
+const minuteries = new WeakMap();  // a card's first click, waiting for a second one
+
+// What a card's keys do, given its selection (the card's part that takes the focus).
+export const jouerLaCarte = (selection) => {
+  clearTimeout(minuteries.get(selection));
+  jouer(jeuDe(selection));
+};
+
+export const ouvrirLaFicheDeLaCarte = (selection) => {
+  clearTimeout(minuteries.get(selection));
+  ouvrirFiche(jeuDe(selection));
+};
+
+export const basculerLeFavoriDeLaCarte = (selection) => basculerFavoriDe(jeuDe(selection));
+
+export const ouvrirLeMenuDeLaCarte = (selection) => {
+  const cadre = selection.getBoundingClientRect();
+  ouvrirMenuDeJeu(jeuDe(selection), { x: cadre.left + 12, y: cadre.top + 12 }, selection);
+};
+
 // What cards do, for every card the grids make: one listener of each kind
 // for the page, however many cards come and go.
 export function brancherCartes() {
-  const aide = element('p', '', 'Entrée pour jouer, Espace pour la fiche, Maj+F10 pour les actions.');
-  aide.id = 'aide-cartes';
-  aide.hidden = true;
-  document.body.append(aide);
-  const minuteries = new WeakMap();  // a card's first click, waiting for a second one
   surAction('fiche-carte', (selection, e) => {
     if (e.detail > 1) return;  // the second click of a double-click
     clearTimeout(minuteries.get(selection));
@@ -133,29 +147,9 @@ export function brancherCartes() {
     const cadre = plus.getBoundingClientRect();
     ouvrirMenuDeJeu(jeuDe(plus), { x: cadre.left, y: cadre.bottom + 4 }, plus);
   });
-  const selectionVisee = (e) => (e.target instanceof Element ? e.target.closest('.carte .selection') : null);
   document.addEventListener('dblclick', (e) => {
-    const selection = selectionVisee(e);
-    if (!selection) return;
-    clearTimeout(minuteries.get(selection));
-    jouer(jeuDe(selection));
-  });
-  document.addEventListener('keydown', (e) => {
-    const selection = selectionVisee(e);
-    if (!selection) return;
-    if (e.ctrlKey || e.altKey || e.metaKey) return;
-    if (e.key === 'Enter') {
-      e.preventDefault();
-      jouer(jeuDe(selection));
-    } else if (e.key === ' ' || e.key === 'i') {
-      e.preventDefault();
-      clearTimeout(minuteries.get(selection));
-      ouvrirFiche(jeuDe(selection));
-    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
-      e.preventDefault();
-      const cadre = selection.getBoundingClientRect();
-      ouvrirMenuDeJeu(jeuDe(selection), { x: cadre.left + 12, y: cadre.top + 12 }, selection);
-    }
+    const selection = e.target instanceof Element ? e.target.closest('.carte .selection') : null;
+    if (selection) jouerLaCarte(selection);
   });
   // A card's own buttons are Tab stops while the focus is in it.
   const boutonsDe = (carte) => carte.querySelectorAll('.jouer, .menu-carte');

@@ -100,3 +100,17 @@ export function viserLesJeux() {
   if (rangee) return viser(rangee.querySelector('.selection[tabindex="0"]')?.closest('.carte') ?? rangee.firstElementChild);
   return grille ? viserDansGrille(grille.courant) : false;
 }
+
+// Away from the cards (a game's page, the history, the settings, a dialog),
+// for the controller: `direction` goes from one of the controls to the next,
+// in their order, from the main button.
+export function deplacerParmiLesCommandes(direction) {
+  const cadre = document.querySelector('dialog[open]') ?? document.querySelector('main');
+  const commandes = [...cadre.querySelectorAll(':is(button, a[href], input, select):not([disabled])')]
+    .filter((e) => e.offsetParent !== null);
+  const i = commandes.indexOf(document.activeElement);
+  const pas = direction === 'ArrowUp' || direction === 'ArrowLeft' ? -1 : 1;
+  const cible = i < 0 ? cadre.querySelector('.principal') ?? commandes[0]
+    : commandes[Math.max(0, Math.min(commandes.length - 1, i + pas))];
+  cible?.focus();
+}

@@ -47,33 +47,43 @@ function alerter(texte) {
   alerte.hidden = false;
 }
 
-// Search as you type; Escape clears the field.
+// Search as you type (Escape, in the command table, clears the field).
 export function brancherRecherche(recherche, afficher) {
   recherche.addEventListener('input', afficher);
-  recherche.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') {
-      recherche.value = '';
-      afficher();
-    }
-  });
 }
 
+export function effacerLaRecherche(recherche) {
+  if (recherche.value === '') return false;
+  recherche.value = '';
+  recherche.dispatchEvent(new Event('input'));
+  return true;
+}
+
+const fermetures = new Map();  // an open panel's element around it → what closes it
+
+// The element around `cible` whose panel is shown, if any.
+export const voletOuvertAutourDe = (cible) => [...fermetures.keys()].find((v) => v.contains(cible)) ?? null;
+
+export const fermerVolet = (volet) => fermetures.get(volet)?.();
+
 // A button that shows the panel under it, or hides it; Escape (back to the
-// button), a click elsewhere and the focus moving on close it.
+// button, in the command table), a click elsewhere and the focus moving on
+// close it.
 export function brancherVolet(bouton, panneau) {
+  const volet = bouton.parentElement;
   const montrer = (oui) => {
     panneau.hidden = !oui;
     bouton.setAttribute('aria-expanded', String(oui));
+    if (oui) {
+      fermetures.set(volet, () => {
+        montrer(false);
+        bouton.focus();
+      });
+    } else {
+      fermetures.delete(volet);
+    }
   };
-  const volet = bouton.parentElement;
   bouton.addEventListener('click', () => montrer(panneau.hidden));
-  volet.addEventListener('keydown', (e) => {
-    if (e.key !== 'Escape' || panneau.hidden) return;
-    e.preventDefault();
-    e.stopPropagation();
-    montrer(false);
-    bouton.focus();
-  });
   // To another element of the page only: a list's drop-down, drawn by the
   // toolkit, takes the focus out of the page while the player chooses.
   volet.addEventListener('focusout', (e) => {

@@ -1,18 +1,31 @@
-// A pop-up menu of actions, opened from a button or at the pointer. Keys as
-// in desktop menus: arrows, Home and End move, Enter chooses, Escape closes
-// and gives the focus back; a choice, a click elsewhere, Tab and scrolling
-// close it.
+// A pop-up menu of actions, opened from a button or at the pointer. Its keys
+// (in the command table) are a desktop menu's: arrows, Home and End move,
+// Enter chooses, Escape closes and gives the focus back; a choice, a click
+// elsewhere, Tab and scrolling close it.
 
 import { surAction } from './actions.js';
 
 let menuOuvert = null;  // { menu, origine, actions }
 
-function fermerMenu(rendreLeFocus = true) {
+export const unMenuEstOuvert = () => menuOuvert !== null;
+export const dansLeMenu = (element) => menuOuvert !== null && menuOuvert.menu.contains(element);
+
+export function fermerMenu(rendreLeFocus = true) {
   if (!menuOuvert) return;
   const { menu, origine } = menuOuvert;
   menuOuvert = null;
   menu.remove();
   if (rendreLeFocus && origine && origine.isConnected) origine.focus({ preventScroll: true });
+}
+
+// `vers`: 'suivant', 'precedent', 'premier' or 'dernier' of its choices,
+// from the one in focus; round at the ends.
+export function deplacerDansLeMenu(vers) {
+  if (!menuOuvert) return;
+  const choix = [...menuOuvert.menu.children];
+  const i = choix.indexOf(document.activeElement);
+  const cible = { suivant: i + 1, precedent: i - 1 + choix.length, premier: 0, dernier: choix.length - 1 }[vers];
+  choix[cible % choix.length].focus();
 }
 
 // `actions`: [{ libelle, action }]; `position`: where it opens, in the window.
@@ -32,24 +45,6 @@ export function ouvrirMenu(titre, actions, position, origine) {
     choix.tabIndex = -1;
     choix.textContent = libelle;
     menu.append(choix);
-  });
-  menu.addEventListener('keydown', (e) => {
-    const choix = [...menu.children];
-    const i = choix.indexOf(document.activeElement);
-    const cible = { ArrowDown: i + 1, ArrowUp: i - 1 + choix.length, Home: 0, End: choix.length - 1 }[e.key];
-    if (cible !== undefined) {
-      choix[cible % choix.length].focus();
-    } else if (e.key === 'Escape') {
-      fermerMenu();
-    } else if (e.key === 'Tab') {
-      fermerMenu();  // the focus goes back to where the menu came from, and Tab moves on from there
-      e.stopPropagation();
-      return;
-    } else {
-      return;
-    }
-    e.preventDefault();
-    e.stopPropagation();
   });
   document.body.append(menu);
   // Kept whole inside the window.

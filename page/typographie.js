@@ -3,21 +3,23 @@
 import { heures } from './jeux.js';
 
 // French typography for the page's own texts: a narrow no-break space before
-// « : ; ! ? » and after «, the typographic apostrophe. Only the literal parts
-// change: a game's name or path put in the text is shown as it is, in a
-// direction of its own (its bidi controls cannot reorder the sentence around
-// it) and at most VALEUR_MAX characters long (a 100 KB name would fill the
-// window).
+// « : ; ! ? » and after «, the typographic apostrophe.
+export const typographier = (texte) =>
+  texte.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F').replaceAll("'", '’');
+
+// A text of the page with values in it: only the literal parts change: a
+// game's name or path put in the text is shown as it is, in a direction of
+// its own (its bidi controls cannot reorder the sentence around it) and at
+// most VALEUR_MAX characters long (a 100 KB name would fill the window).
 const VALEUR_MAX = 200;
 
 export function fr(litteraux, ...valeurs) {
-  const typo = (t) => t.replace(/ ([:;!?»])/g, '\u202F$1').replace(/« /g, '«\u202F').replaceAll("'", '’');
   const isolee = (v) => {
     const texte = String(v);
     const bornee = texte.length > VALEUR_MAX ? `${texte.slice(0, VALEUR_MAX)}…` : texte;
     return `\u2068${bornee}\u2069`;  // FIRST STRONG ISOLATE … POP DIRECTIONAL ISOLATE
   };
-  return litteraux.reduce((texte, l, i) => texte + typo(l) + (i < valeurs.length ? isolee(valeurs[i]) : ''), '');
+  return litteraux.reduce((texte, l, i) => texte + typographier(l) + (i < valeurs.length ? isolee(valeurs[i]) : ''), '');
 }
 
 // A path with its bidi controls shown as what they are: "‹U+202E›" in
