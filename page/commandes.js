@@ -17,6 +17,7 @@ import {
 import { deplacer, deplacerParmiLesCommandes, viserLesJeux } from './deplacements.js';
 import { dialogue, effacerLaRecherche, element, fermerVolet, voletOuvertAutourDe } from './dom.js';
 import { dansLeMenu, deplacerDansLeMenu, fermerMenu, unMenuEstOuvert } from './menu.js';
+import { PAGES_DE_LA_MANETTE } from './pages.js';
 import { candidats, nomDeTouche, nommerBouton, nommerTouche } from './touches.js';
 import { typographier } from './typographie.js';
 
@@ -65,8 +66,6 @@ export const ORDRE_DES_CONTEXTES = Object.keys(CONTEXTES);
 const DIRECTION = { HAUT: 'ArrowUp', BAS: 'ArrowDown', GAUCHE: 'ArrowLeft', DROITE: 'ArrowRight' };
 const direction = (geste) => DIRECTION[geste] ?? geste;
 const CROIX = Object.keys(DIRECTION);
-
-const PAGES_DE_LA_MANETTE = ['index', 'favorites', 'history'];
 
 function changerDePage(sens) {
   const ici = PAGES_DE_LA_MANETTE.indexOf(document.body.dataset.page);

@@ -2,15 +2,7 @@
 
 import { toucheDe } from './commandes.js';
 import { element, icone } from './dom.js';
-
-// Each page is known by its file's name (its body's data-page).
-const NAVIGATION = [
-  ['index', 'home', 'Bibliothèque'],
-  ['favorites', 'favorites', 'Favoris'],
-  ['history', 'history', 'Historique'],
-  ['mods', 'dev', 'Mods'],
-  ['settings', 'settings', 'Réglages'],
-];
+import { PAGES_DE_LA_NAVIGATION } from './pages.js';
 
 export function initEntete(page) {
   const entete = document.querySelector('header.entete');
@@ -21,12 +13,12 @@ export function initEntete(page) {
   marque.append(icone('logo'), element('span', 'nom-marque', 'KESTRAVON'));
   const nav = element('nav', 'navigation');
   nav.setAttribute('aria-label', 'Navigation principale');
-  for (const [id, nomIcone, libelle] of NAVIGATION) {
+  for (const { id, nom, icone: nomIcone } of PAGES_DE_LA_NAVIGATION) {
     const lien = element('a', 'lien-nav');
     lien.href = `${id}.html`;
     if (id === page) lien.setAttribute('aria-current', 'page');
-    lien.setAttribute('aria-label', libelle);
-    lien.append(icone(nomIcone), element('span', 'libelle', libelle));
+    lien.setAttribute('aria-label', nom);
+    lien.append(icone(nomIcone), element('span', 'libelle', nom));
     nav.append(lien);
   }
   const ajouter = element('button', 'bouton principal');

@@ -8,31 +8,18 @@
 import { surAction, brancherActions } from './actions.js';
 import { initDepot, ouvrirAjout } from './ajout.js';
 import { brancherCartes } from './cartes.js';
-import { initBibliotheque } from './bibliotheque.js';
 import { basculerVueCanape, initCanape } from './canape.js';
 import { initCommandes, ouvrirRaccourcis } from './commandes.js';
 import { viserLesJeux } from './deplacements.js';
 import { annoncer } from './dom.js';
 import { initEntete } from './entete.js';
 import { EVENEMENTS, surEvenement } from './evenements.js';
-import { initFavoris } from './favoris.js';
-import { initDetail } from './fiche.js';
-import { initHistorique } from './historique.js';
 import { initManette } from './manette.js';
 import { initMenu } from './menu.js';
-import { initMods } from './mods.js';
-import { appliquerDensite, initReglages } from './reglages.js';
+import { PAGES } from './pages.js';
+import { appliquerDensite } from './reglages.js';
 import { CLES } from './stockage.js';
 import { fr } from './typographie.js';
-
-const PAGES = {
-  'index': initBibliotheque,
-  'favorites': initFavoris,
-  'game-detail': initDetail,
-  'history': initHistorique,
-  'mods': initMods,
-  'settings': initReglages,
-};
 
 // What the buttons that every page may show do.
 const ACTIONS_COMMUNES = {
@@ -70,7 +57,7 @@ function initPage() {
   if (page !== 'index') surEvenement(EVENEMENTS.catalogue, () => location.reload());
   // The body says when the page has drawn what it shows (or failed to).
   Promise.resolve()
-    .then(() => PAGES[page] && PAGES[page]())
+    .then(() => PAGES.find((p) => p.id === page)?.entree())
     .catch((erreur) => annoncer(fr`Erreur : ${(erreur && erreur.message) || erreur}`, true))
     .finally(() => { document.body.dataset.etat = 'prete'; });
 }

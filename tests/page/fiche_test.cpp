@@ -1,5 +1,7 @@
 // A game's page: opened from its card, drawn from its record, and every
 // road back to the library; each page from the navigation.
+#include <algorithm>
+
 #include "tests/page/page_test.hpp"
 
 namespace kestravon::page_test {
@@ -161,21 +163,24 @@ TEST_F(PageTest, LeLienDeRetourEtLeBoutonDeLaSourisReviennentEnArriere) {
   EXPECT_EQ(evaluer("history.length"), entrees);
 }
 
+// Each link of the header's navigation, the library's last: its page is
+// the one named, and marked as the one shown.
 TEST_F(PageTest, ChaquePageDepuisLaNavigation) {
   ouvrir();
-  const std::pair<const char*, const char*> pages[] = {{"favorites.html", "Favoris"},
-                                                       {"history.html", "Historique"},
-                                                       {"mods.html", "Mods"},
-                                                       {"settings.html", "Réglages"},
-                                                       {"index.html", "Bibliothèque"}};
-  for (const auto& [fichier, titre] : pages) {
+  json pages = evaluer(
+      "[...document.querySelectorAll('a.lien-nav')].map((a) => [a.getAttribute('href'), a.getAttribute('aria-label')])");
+  ASSERT_GE(pages.size(), 2u);
+  ASSERT_EQ(pages[0][0], "index.html");
+  std::rotate(pages.begin(), pages.begin() + 1, pages.end());
+  for (const json& page : pages) {
+    const std::string fichier = page[0];
+    const std::string titre = page[1];
     cliquer(std::string("a.lien-nav[href='") + fichier + "']");
     attendre_page(fichier);
     EXPECT_EQ(evaluer("document.querySelector('h1').textContent"), titre);
     EXPECT_EQ(evaluer("document.querySelector('a.lien-nav[aria-current=page]').getAttribute('href')"), fichier);
     ASSERT_TRUE(attendre_page_prete()) << fichier;
-    const std::string nom = fichier;
-    EXPECT_EQ(fenetre_->capture("page-" + nom.substr(0, nom.find('.'))), 0x0F1015u);
+    EXPECT_EQ(fenetre_->capture("page-" + fichier.substr(0, fichier.find('.'))), 0x0F1015u);
   }
 }
 
