@@ -16,8 +16,9 @@
 //  - decide every navigation: a launcher page shows, a web address the
 //    player clicked goes to the desktop's browser, anything else is refused,
 //    and no new window opens;
-//  - keep the zoom in the data folder's fenetre.ini ([fenetre] zoom=…),
-//    moved by Ctrl + plus, minus and 0 along zoom_apres's steps;
+//  - keep the zoom in the data folder's settings file (zoom_garde and
+//    garder_zoom of reglages_fenetre.hpp), moved by Ctrl + plus, minus and 0
+//    along zoom_apres's steps;
 //  - give the page full screen when it asks (the couch view) and the
 //    window back as it was after.
 #pragma once

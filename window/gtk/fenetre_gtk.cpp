@@ -9,6 +9,7 @@
 #include "window/gtk/ressources_gtk.hpp"
 #include "window/gtk/zoom_gtk.hpp"
 #include "window/politique_navigation.hpp"
+#include "window/reglages_fenetre.hpp"
 
 namespace kestravon {
 
@@ -206,7 +207,7 @@ Fenetre::Fenetre(const OptionsFenetre& options, const LauncherAPI& api) : impl_(
   servir_les_ressources(contexte.get(), *impl_);
   impl_->vue = construire_vue_webkit(contexte.get(), contenu.get(), reglages.get());
   webkit_web_view_set_background_color(impl_->vue, &fond);
-  impl_->fichier_reglages = donnees + "/fenetre.ini";
+  impl_->fichier_reglages = donnees + "/" + kFichierReglagesFenetre;
   brancher_zoom(impl_->vue, impl_->fichier_reglages);
   g_signal_connect(impl_->vue, "decide-policy", G_CALLBACK(decider), impl_.get());
   g_signal_connect(impl_->vue, "context-menu", G_CALLBACK(pas_de_menu), nullptr);

@@ -8,8 +8,8 @@
 
 namespace kestravon {
 
-// Gives `vue` the zoom kept in `fichier` (a key file) and its keys; the
-// file is written on each change. `fichier` must outlive the view.
+// Gives `vue` the zoom kept in `fichier` (the window's settings file) and
+// its keys; the file is written on each change. `fichier` must outlive the view.
 void brancher_zoom(WebKitWebView* vue, const std::string& fichier);
 
 }  // namespace kestravon

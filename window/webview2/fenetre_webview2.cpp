@@ -4,7 +4,6 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "platform/windows/utf16.hpp"
 #include "platform/windows/win32.hpp"
 #include "window/dernier_scan.hpp"
+#include "window/reglages_fenetre.hpp"
 #include "window/webview2/echelle_ecran.hpp"
 #include "window/webview2/message_indisponible.hpp"
 #include "window/zoom.hpp"
@@ -52,37 +52,6 @@ std::optional<std::wstring> dossier_donnees() {
   std::wstring dossier = std::wstring(local) + L"\\KESTRAVON";
   CoTaskMemFree(local);
   return dossier;
-}
-
-// The window's settings file, in the same form as on Linux: [fenetre] zoom=1.25.
-constexpr wchar_t kGroupe[] = L"fenetre";
-constexpr wchar_t kCleZoom[] = L"zoom";
-
-// Missing, unreadable or hand-broken: the default zoom. Only a small file
-// on disk is a settings file: the profile reader would read a huge one whole.
-double zoom_garde(const std::wstring& fichier) {
-  constexpr ULONGLONG kTailleMaximale = 64 * 1024;
-  WIN32_FILE_ATTRIBUTE_DATA attributs;
-  if (!GetFileAttributesExW(fichier.c_str(), GetFileExInfoStandard, &attributs) ||
-      (attributs.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) ||
-      ((ULONGLONG{attributs.nFileSizeHigh} << 32) | attributs.nFileSizeLow) > kTailleMaximale)
-    return kZoomParDefaut;
-  wchar_t texte[32] = {};
-  GetPrivateProfileStringW(kGroupe, kCleZoom, L"", texte, 32, fichier.c_str());
-  const std::string utf8 = platform::en_utf8(texte).value_or("");
-  double zoom = kZoomParDefaut;
-  const auto [fin, erreur] = std::from_chars(utf8.data(), utf8.data() + utf8.size(), zoom);
-  if (erreur != std::errc() || fin != utf8.data() + utf8.size()) return kZoomParDefaut;
-  return zoom;
-}
-
-// Other settings in the file stay as they are. A failed write loses only the
-// zoom for the next start.
-void garder_zoom(const std::wstring& fichier, double zoom) {
-  char texte[32];
-  const auto fin = std::to_chars(texte, texte + sizeof texte, zoom).ptr;
-  CreateDirectoryW(fichier.substr(0, fichier.find_last_of(L'\\')).c_str(), nullptr);
-  WritePrivateProfileStringW(kGroupe, kCleZoom, std::wstring(texte, fin).c_str(), fichier.c_str());
 }
 
 int a_l_echelle(HWND fenetre, int valeur) { return MulDiv(valeur, static_cast<int>(dpi_de_la_fenetre(fenetre)), 96); }
@@ -251,6 +220,9 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
   }
 
   const auto donnees = dossier_donnees();
+  const auto dossier_utf8 = donnees ? platform::en_utf8(*donnees + L"\\") : std::nullopt;
+  const auto reglages =
+      dossier_utf8 ? std::optional<std::string>(*dossier_utf8 + kFichierReglagesFenetre) : std::nullopt;
   const std::wstring page = en_utf16(options.page).value_or(std::wstring());
   const std::size_t separateur = page.find_last_of(L"\\/");
   // The engine maps the page's folder to its origin only under MAX_PATH: a
@@ -276,7 +248,7 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
           .dossier = separateur == std::wstring::npos ? L"." : page.substr(0, separateur),
           .page = separateur == std::wstring::npos ? page : page.substr(separateur + 1),
           .fond = {.A = 255, .R = GetRValue(fond), .G = GetGValue(fond), .B = GetBValue(fond)},
-          .zoom = donnees ? zoom_garde(*donnees + L"\\fenetre.ini") : kZoomParDefaut,
+          .zoom = reglages ? zoom_garde(*reglages) : kZoomParDefaut,
           // Asked from inside one of the engine's events: opened
           // later, from the window's loop, so that the shell
           // never blocks or re-enters that event.
@@ -286,8 +258,8 @@ void demarrer_webview2(Fenetre::Impl& impl, const OptionsFenetre& options) {
               },
           .sur_le_fil_ui = sur_le_fil_ui,
           .garder_zoom =
-              [donnees](double zoom) {
-                if (donnees) garder_zoom(*donnees + L"\\fenetre.ini", zoom);
+              [reglages](double zoom) {
+                if (reglages) garder_zoom(*reglages, zoom);
               },
           // From inside the old host's event: started again from the loop.
           .moteur_arrete = [sur_le_fil_ui, &impl] { sur_le_fil_ui([&impl] { redemarrer_webview2(impl); }); },
