@@ -246,7 +246,8 @@ export function ouvrirRaccourcis() {
 // The one key listener, the hints the page shows, and the mouse's back button.
 export function initCommandes() {
   document.addEventListener('keydown', (e) => {
-    if (!(e.target instanceof Element)) return;
+    // A key an input method is composing with is the text's.
+    if (e.isComposing || !(e.target instanceof Element)) return;
     const c = executer('touches', nomDeTouche(e), e.target);
     if (c && !c.natif) e.preventDefault();
   });
