@@ -11,6 +11,12 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/ui/ DESTINATION ui)
 install(FILES ${KESTRAVON_WEBVIEW2_SDK}/LICENSE.txt DESTINATION . RENAME LICENCE-WebView2.txt)
 install(FILES ${windows}/LISEZMOI.txt DESTINATION .)
 
+# The installer's uninstaller, which waits for NSIS's own (desinstaller.cpp);
+# in the installer only, never in the zip.
+add_executable(kestravon_desinstalleur WIN32 ${windows}/desinstaller.cpp)
+target_link_options(kestravon_desinstalleur PRIVATE -municode)
+kestravon_ressources_windows(kestravon_desinstalleur "Désinstallation de KESTRAVON")
+
 find_program(KESTRAVON_MAKENSIS makensis)
 if(NOT KESTRAVON_MAKENSIS)
   message(FATAL_ERROR "makensis not found: install nsis (scripts/tester-windows.sh does)")
@@ -32,5 +38,6 @@ set(CPACK_NSIS_EXECUTABLE ${KESTRAVON_MAKENSIS})
 set(CPACK_PRE_BUILD_SCRIPTS ${windows}/fichiers_installes.cmake)
 # Names only the installer's script reads.
 set(CPACK_KESTRAVON_ICONE ${KESTRAVON_ICONE_WINDOWS})
+set(CPACK_KESTRAVON_DESINSTALLEUR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/kestravon_desinstalleur.exe)
 set(CPACK_KESTRAVON_VERSION_PE ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 include(CPack)

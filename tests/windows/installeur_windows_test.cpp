@@ -148,9 +148,9 @@ class InstalleurWindows : public testing::Test {
 
   static int installer() { return test::executer(etroit(chemin_sous_wine(KESTRAVON_INSTALLEUR)), {"/S"}, "C:\\").code; }
 
-  // As Settings › Apps does, silently: the uninstaller copies itself out
-  // of the folder, starts the copy and returns at once; the copy's work
-  // is over when the folder and the entry are gone.
+  // As Settings › Apps does, silently: the uninstall is over when the
+  // uninstaller returns, but for the uninstaller's own file, which goes
+  // with the folder once it has exited.
   void desinstaller() {
     const auto commande = valeur_texte(L"QuietUninstallString");
     ASSERT_TRUE(commande);
@@ -159,8 +159,10 @@ class InstalleurWindows : public testing::Test {
     const auto execution =
         test::executer(etroit(ici_.programmes / L"desinstaller.exe"), {"/S"}, etroit(ici_.donnees.root_path()));
     ASSERT_EQ(execution.code, 0);
-    ASSERT_TRUE(attendre([&] { return !fs::exists(ici_.programmes) && !cle_presente(); }, std::chrono::seconds(60)))
-        << "la désinstallation n'a pas fini";
+    EXPECT_FALSE(cle_presente()) << "returned before the uninstall was done";
+    EXPECT_FALSE(fs::exists(ici_.programmes / L"kestravon.exe")) << "returned before the uninstall was done";
+    ASSERT_TRUE(attendre([&] { return !fs::exists(ici_.programmes); }, std::chrono::seconds(60)))
+        << "le dossier du programme reste";
   }
 
   // A game added from the shortcut's working folder, as the launcher would.
@@ -180,10 +182,11 @@ class InstalleurWindows : public testing::Test {
 
 TEST_F(InstalleurWindows, InstalleLesFichiersDeLArchiveEtSonDesinstalleur) {
   // The same stripped programs and page as the zip, byte for byte, plus the
-  // uninstaller.
+  // uninstaller and NSIS's, which it runs.
   const fs::path archive = chemin_sous_wine(KESTRAVON_ARCHIVE);
   std::vector<fs::path> attendus = fichiers_sous(archive);
   attendus.push_back(L"desinstaller.exe");
+  attendus.push_back(L"desinstaller-nsis.exe");
   std::sort(attendus.begin(), attendus.end());
   ASSERT_EQ(fichiers_sous(ici_.programmes), attendus);
   for (const fs::path& fichier : fichiers_sous(archive)) {
@@ -243,13 +246,18 @@ TEST_F(InstalleurWindows, LeLanceurDuRaccourciGardeSaListeDansLeDossierDeDonnees
   EXPECT_TRUE(attendre([&] { return (fenetre = fenetre_du_lanceur()) && IsWindowVisible(fenetre); }))
       << "pas de fenêtre « KESTRAVON »";
 
-  // While it is open, neither the installer nor the uninstaller (run in its
-  // folder, so that its exit code is its own) touches its files.
+  // While it is open, neither the installer nor the uninstaller, run as
+  // Settings › Apps runs it or in its folder as an upgrade does, touches its
+  // files, and each says so in its exit code.
+  const auto installes = fichiers_sous(ici_.programmes);
   EXPECT_EQ(installer(), kArretParLeScript);
   const fs::path desinstalleur = ici_.programmes / L"desinstaller.exe";
-  EXPECT_EQ(test::executer(etroit(desinstalleur), {"/S", "_?=" + etroit(ici_.programmes)}, "C:\\").code,
-            kArretParLeScript);
-  EXPECT_TRUE(fs::exists(ici_.programmes / L"kestravon.exe"));
+  const std::vector<std::string> appels[] = {{"/S"}, {"/S", "_?=" + etroit(ici_.programmes)}};
+  for (const auto& arguments : appels) {
+    EXPECT_EQ(test::executer(etroit(desinstalleur), arguments, "C:\\").code, kArretParLeScript) << arguments.back();
+  }
+  EXPECT_EQ(fichiers_sous(ici_.programmes), installes);
+  EXPECT_TRUE(cle_presente());
 
   if (fenetre) PostMessageW(fenetre, WM_CLOSE, 0, 0);
   EXPECT_TRUE(attendre([] { return !fenetre_du_lanceur(); })) << "la fenêtre ne se ferme pas";
